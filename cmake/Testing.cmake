@@ -1,0 +1,18 @@
+# scrivlet_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2)
+# One test program per call; every TEST in it becomes a CTest test.
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+set(SCRIVLET_TEST_ENV
+  "QT_QPA_PLATFORM=offscreen"
+  "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1"
+  "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
+  "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+
+function(scrivlet_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main scrivlet_warnings)
+  target_compile_definitions(${name} PRIVATE SCRIVLET_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${SCRIVLET_TEST_ENV}")
+endfunction()
