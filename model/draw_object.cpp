@@ -1,0 +1,1 @@
+#include "model/draw_object.h"

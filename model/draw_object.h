@@ -1,0 +1,71 @@
+// The interface of everything a note holds: strokes, and the invisible edit
+// records that make the note's object list its own undo stack.
+#pragma once
+
+#include <cstdint>
+
+#include "model/geometry.h"
+#include "model/object_list.h"
+
+// Surfaces of the layers above; the model only passes them through.
+class CDC;
+class CArchive;
+class ByteStream;
+
+class Stroke;
+
+class DrawObject {
+ public:
+  DrawObject() = default;
+  explicit DrawObject(const PenStyle& pen);
+  DrawObject(const DrawObject&) = delete;
+  DrawObject& operator=(const DrawObject&) = delete;
+
+  // The order of these operations is part of the design and must not change.
+  // Destroying an object never touches its list successor.
+  virtual ~DrawObject() = default;
+  virtual void AddPoint(Point p) = 0;
+  virtual void Draw(CDC& dc, Point origin, double zoom, int penWidth) const = 0;
+  virtual void DrawLive(CDC& dc, Point origin, double zoom) const = 0;
+  virtual void DrawHighlight(CDC& dc, Point origin, double zoom, int distance) const = 0;
+  virtual void WriteV1(CArchive& ar) const = 0;
+  virtual void WritePoints(CArchive& ar, int size, int originX, int originY) const = 0;
+  virtual void WritePointsFwd(CArchive& ar, int size, int originX, int originY) const = 0;
+  virtual void ExportSvg(ByteStream& out) const = 0;
+  virtual void RotateLeft(Size extent) = 0;
+  virtual void RotateRight(Size extent) = 0;
+  virtual void Translate(Point delta) = 0;
+  virtual void ApplyTransform() = 0;
+  virtual void SelectByLasso(const Stroke* lasso) = 0;
+  // A new object owned by the caller, or null for kinds that cannot be copied.
+  virtual DrawObject* Clone() const = 0;
+  virtual void SwapContents(DrawObject& other) = 0;
+  virtual void ApplyEdit(ObjectList list) = 0;
+
+  // Bounds grown by the whole pen width on each side, after the pending
+  // transform. Meaningful only while m_bHasBounds is 1.
+  std::int32_t OuterLeft() const;
+  std::int32_t OuterTop() const;
+  std::int32_t OuterRight() const;
+  std::int32_t OuterBottom() const;
+
+  // Clamps loaded values into a plausible date; hour may be 24, minute 60.
+  void SetTimestamp(int year, int month, int day, int hour, int minute);
+
+  Rect m_rcBounds;                // raw bounds, before the pending transform
+  std::int32_t m_bHasBounds = 0;
+  PenStyle m_pen;
+  std::int32_t m_nYear = 0;
+  std::int32_t m_nMonth = 0;
+  std::int32_t m_nDay = 0;
+  std::int32_t m_nHour = 0;
+  std::int32_t m_nMinute = 0;
+  double m_dScaleX = 1.0;         // pending scale and offset of a resize
+  double m_dScaleY = 1.0;
+  Point m_ptOffset;
+  DrawObject* m_pNext = nullptr;  // not owning
+  bool m_bSelected = true;
+
+ private:
+  void StampLocalTime();
+};

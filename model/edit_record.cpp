@@ -1,0 +1,1 @@
+#include "model/edit_record.h"

@@ -1,0 +1,64 @@
+// A pen trace: a pen and its points, kept in a chain of fixed blocks. Also
+// serves as the selection lasso, outside any note.
+#pragma once
+
+#include "model/draw_object.h"
+#include "model/point_block.h"
+
+class Stroke final : public DrawObject {
+ public:
+  explicit Stroke(const PenStyle& pen);
+  Stroke(Point first, const PenStyle& pen);
+  ~Stroke() override;
+
+  void AddPoint(Point p) override;
+  // Bodies of the next seven live beside the renderer and the file format
+  // (render/stroke_draw.cpp, storage/stroke_io.cpp, storage/stroke_svg.cpp).
+  void Draw(CDC& dc, Point origin, double zoom, int penWidth) const override;
+  void DrawLive(CDC& dc, Point origin, double zoom) const override;
+  void DrawHighlight(CDC& dc, Point origin, double zoom, int distance) const override;
+  void WriteV1(CArchive& ar) const override;
+  void WritePoints(CArchive& ar, int size, int originX, int originY) const override;
+  void WritePointsFwd(CArchive& ar, int size, int originX, int originY) const override;
+  void ExportSvg(ByteStream& out) const override;
+  void RotateLeft(Size extent) override;
+  void RotateRight(Size extent) override;
+  void Translate(Point delta) override;
+  void ApplyTransform() override;
+  void SelectByLasso(const Stroke* lasso) override;
+  DrawObject* Clone() const override;
+  void SwapContents(DrawObject& other) override;
+  void ApplyEdit(ObjectList list) override {}
+
+  // Appends or merges like AddPoint; false when a new block could not be
+  // allocated, in which case the stroke is left exactly as it was.
+  bool TryAddPoint(Point p);
+
+  // Ray test of t against the outline of the raw points.
+  bool ContainsPoint(Point t) const;
+  // A pair of consecutive points lies inside the lasso or crosses its line.
+  bool CrossesLasso(const Stroke& lasso) const;
+
+  int PointCount() const;
+  // Calls f(const Point&) for every stored point in order.
+  template <typename F>
+  void ForEachPoint(F&& f) const {
+    for (const PointBlock* b = m_pFirstBlock; b != nullptr; b = b->m_pNext)
+      for (int i = 0; i < b->m_nCount; ++i) f(b->m_points[i]);
+  }
+
+  // The point chain is read directly by drawing and saving: the stored points
+  // are the used slots of the blocks from m_pFirstBlock along m_pNext.
+  PointBlock* m_pFirstBlock = nullptr;  // owning, never null after construction
+  PointBlock* m_pLastBlock = nullptr;
+  Point* m_pLastPoint = nullptr;        // null while there is no point
+  Point* m_pPrevPoint = nullptr;        // null while there are fewer than two
+  bool m_bClosed = false;               // closed as a selection lasso
+
+ private:
+  template <typename F>
+  void ForEachPointMut(F&& f) {
+    for (PointBlock* b = m_pFirstBlock; b != nullptr; b = b->m_pNext)
+      for (int i = 0; i < b->m_nCount; ++i) f(b->m_points[i]);
+  }
+};
