@@ -1,1 +1,64 @@
 #include "model/draw_object.h"
+
+#include <algorithm>
+#include <ctime>
+
+DrawObject::DrawObject() {
+  StampLocalTime();
+}
+
+DrawObject::DrawObject(const PenStyle& pen) : m_pen(pen) {
+  StampLocalTime();
+}
+
+void DrawObject::StampLocalTime() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  if (localtime_r(&now, &local) == nullptr) return;
+  m_nYear = local.tm_year + 1900;
+  m_nMonth = local.tm_mon + 1;
+  m_nDay = local.tm_mday;
+  m_nHour = local.tm_hour;
+  m_nMinute = local.tm_min;
+}
+
+std::int32_t DrawObject::OuterLeft() const {
+  return RoundToInt(m_rcBounds.left * m_dScaleX) + m_ptOffset.x - m_pen.width;
+}
+
+std::int32_t DrawObject::OuterTop() const {
+  return RoundToInt(m_rcBounds.top * m_dScaleY) + m_ptOffset.y - m_pen.width;
+}
+
+std::int32_t DrawObject::OuterRight() const {
+  return RoundToInt(m_rcBounds.right * m_dScaleX) + m_ptOffset.x + m_pen.width;
+}
+
+std::int32_t DrawObject::OuterBottom() const {
+  return RoundToInt(m_rcBounds.bottom * m_dScaleY) + m_ptOffset.y + m_pen.width;
+}
+
+namespace {
+
+int DaysInMonth(int year, int month) {
+  switch (month) {
+    case 4: case 6: case 9: case 11:
+      return 30;
+    case 2: {
+      const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+      return leap ? 29 : 28;
+    }
+    default:
+      return 31;
+  }
+}
+
+}  // namespace
+
+void DrawObject::SetTimestamp(int year, int month, int day, int hour, int minute) {
+  m_nYear = year;
+  m_nMonth = std::clamp(month, 1, 12);
+  m_nDay = std::min(std::max(day, 1), DaysInMonth(year, m_nMonth));
+  m_nHour = std::clamp(hour, 0, 24);
+  m_nMinute = std::clamp(minute, 0, 60);
+}

@@ -16,7 +16,8 @@ class Stroke;
 
 class DrawObject {
  public:
-  DrawObject() = default;
+  // Both stamp the object with the local time; an edit record's pen is zero.
+  DrawObject();
   explicit DrawObject(const PenStyle& pen);
   DrawObject(const DrawObject&) = delete;
   DrawObject& operator=(const DrawObject&) = delete;

@@ -1,1 +1,79 @@
 #include "model/note.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "model/stroke.h"
+
+Note::Note() {
+  AddMetadata(u"application", u"Brindlewick Scrivlet 0.4");
+}
+
+Note::~Note() {
+  Clear();
+  ClearMetadata();
+}
+
+void Note::BeginStroke(Point first, const PenStyle& pen) {
+  auto stroke = std::make_unique<Stroke>(first, pen);
+  ClearRedo();
+  Objects().Append(stroke.release());
+}
+
+void Note::AddPointToLast(Point p) {
+  if (m_pLast != nullptr) m_pLast->AddPoint(p);
+}
+
+void Note::AppendStroke(const PenStyle& pen) {
+  Objects().Append(new Stroke(pen));
+}
+
+void Note::SetLastTimestamp(int year, int month, int day, int hour, int minute) {
+  if (m_pLast != nullptr) m_pLast->SetTimestamp(year, month, day, hour, minute);
+}
+
+void Note::GetExtent(Size& out) const {
+  out = Size{};
+  bool any = false;
+  for (const DrawObject* o = m_pFirst; o != nullptr; o = o->m_pNext) {
+    if (o->m_bHasBounds != 1) continue;
+    out.cx = any ? std::max(out.cx, o->OuterRight()) : o->OuterRight();
+    out.cy = any ? std::max(out.cy, o->OuterBottom()) : o->OuterBottom();
+    any = true;
+  }
+}
+
+void Note::Clear() {
+  Objects().DestroyAll();
+  ClearRedo();
+}
+
+void Note::ClearRedo() {
+  RedoObjects().DestroyAll();
+}
+
+void Note::AddMetadata(const std::u16string& key, const std::u16string& value) {
+  m_pMetadata = new MetadataEntry{key, value, m_pMetadata};
+}
+
+void Note::ClearMetadata() {
+  MetadataEntry* entry = m_pMetadata;
+  m_pMetadata = nullptr;
+  while (entry != nullptr) {
+    MetadataEntry* next = entry->m_pNext;
+    delete entry;
+    entry = next;
+  }
+}
+
+void Note::RotateLeft() {
+  Size e;
+  GetExtent(e);
+  for (DrawObject* o = m_pFirst; o != nullptr; o = o->m_pNext) o->RotateLeft(e);
+}
+
+void Note::RotateRight() {
+  Size e;
+  GetExtent(e);
+  for (DrawObject* o = m_pFirst; o != nullptr; o = o->m_pNext) o->RotateRight(e);
+}

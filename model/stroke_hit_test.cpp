@@ -1,1 +1,43 @@
 #include "model/stroke.h"
+
+namespace {
+
+// Calls f(a, b) for each consecutive pair of stored points, across blocks,
+// until f returns true; returns whether it did.
+template <typename F>
+bool AnyPair(const Stroke& s, F&& f) {
+  const Point* prev = nullptr;
+  for (const PointBlock* b = s.m_pFirstBlock; b != nullptr; b = b->m_pNext) {
+    for (int i = 0; i < b->m_nCount; ++i) {
+      const Point* cur = &b->m_points[i];
+      if (prev != nullptr && f(*prev, *cur)) return true;
+      prev = cur;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool Stroke::ContainsPoint(Point t) const {
+  const Rect& r = m_rcBounds;
+  if (t.x < r.left || t.x > r.right || t.y < r.top || t.y > r.bottom) return false;
+  const Point outside{r.left - 10, r.top};
+  int crossings = 0;
+  AnyPair(*this, [&](Point p, Point q) {
+    if (SegmentsIntersect(outside, t, p, q, false)) ++crossings;
+    return false;
+  });
+  return crossings % 2 == 1;
+}
+
+bool Stroke::CrossesLasso(const Stroke& lasso) const {
+  return AnyPair(*this, [&lasso](Point a, Point b) {
+    if (lasso.ContainsPoint(a) && lasso.ContainsPoint(b)) return true;
+    return AnyPair(lasso, [a, b](Point p, Point q) { return SegmentsIntersect(a, b, p, q, true); });
+  });
+}
+
+void Stroke::SelectByLasso(const Stroke* lasso) {
+  m_bSelected = lasso != nullptr && CrossesLasso(*lasso);
+}
