@@ -1,0 +1,113 @@
+#include "platform/ui/file_dialog_ui.h"
+
+#include "platform/ui/file_dialog_ui_qt.h"
+
+#include <QString>
+
+namespace {
+
+FileDialogHook& Hook() {
+  static FileDialogHook hook;
+  return hook;
+}
+
+std::u16string_view View(LPCWSTR text) {
+  return text == nullptr ? std::u16string_view() : std::u16string_view(text);
+}
+
+FileDialogRequest MakeRequest(const OPENFILENAME& ofn, bool bSave) {
+  FileDialogRequest request;
+  request.bSave = bSave;
+  request.strTitle = Utf16ToUtf8(View(ofn.lpstrTitle));
+  request.strInitialDir = Utf16ToUtf8(View(ofn.lpstrInitialDir));
+  if (ofn.lpstrFile != nullptr && ofn.nMaxFile > 0) {
+    std::u16string_view file(ofn.lpstrFile);
+    request.strProposedName = Utf16ToUtf8(file.substr(0, ofn.nMaxFile - 1));
+  }
+  for (const auto& [description, pattern] : ParseFilterBuffer(ofn.lpstrFilter)) {
+    request.filters.emplace_back(Utf16ToUtf8(description), Utf16ToUtf8(pattern));
+  }
+  request.nFilterIndex = ofn.nFilterIndex == 0 ? 1 : int(ofn.nFilterIndex);
+  return request;
+}
+
+std::string WithDefaultExtension(std::string path, const OPENFILENAME& ofn) {
+  const std::string ext = Utf16ToUtf8(View(ofn.lpstrDefExt));
+  const std::size_t slash = path.rfind('/');
+  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  if (!ext.empty() && path.find('.', nameStart) == std::string::npos) {
+    path += "." + ext;
+  }
+  return path;
+}
+
+// Writes the answer into the record; fails when the path does not fit.
+BOOL StoreAnswer(OPENFILENAME& ofn, const FileDialogAnswer& answer) {
+  const std::u16string path = Utf8ToUtf16(WithDefaultExtension(answer.strPath, ofn));
+  if (ofn.lpstrFile == nullptr || path.size() + 1 > ofn.nMaxFile) {
+    return FALSE;
+  }
+  path.copy(ofn.lpstrFile, path.size());
+  ofn.lpstrFile[path.size()] = u'\0';
+  const std::size_t slash = path.rfind(u'/');
+  const std::size_t nameStart = slash == std::u16string::npos ? 0 : slash + 1;
+  const std::size_t dot = path.rfind(u'.');
+  ofn.nFileOffset = WORD(nameStart);
+  ofn.nFileExtension = dot == std::u16string::npos || dot < nameStart ? 0 : WORD(dot + 1);
+  ofn.nFilterIndex = DWORD(answer.nFilterIndex);
+  if (ofn.lpstrFileTitle != nullptr && ofn.nMaxFileTitle > 0) {
+    std::u16string_view name = std::u16string_view(path).substr(nameStart);
+    name = name.substr(0, ofn.nMaxFileTitle - 1);
+    name.copy(ofn.lpstrFileTitle, name.size());
+    ofn.lpstrFileTitle[name.size()] = u'\0';
+  }
+  return TRUE;
+}
+
+BOOL RunFileDialog(OPENFILENAME* ofn, bool bSave) {
+  if (ofn == nullptr) {
+    return FALSE;
+  }
+  const FileDialogRequest request = MakeRequest(*ofn, bSave);
+  const std::optional<FileDialogAnswer> answer =
+      Hook() ? Hook()(request) : ShowQtFileDialog(request);
+  if (!answer || answer->strPath.empty()) {
+    return FALSE;
+  }
+  return StoreAnswer(*ofn, *answer);
+}
+
+}  // namespace
+
+std::vector<std::pair<std::u16string, std::u16string>> ParseFilterBuffer(LPCWSTR filter) {
+  std::vector<std::pair<std::u16string, std::u16string>> pairs;
+  if (filter == nullptr) {
+    return pairs;
+  }
+  const char16_t* p = filter;
+  while (*p != u'\0') {
+    std::u16string description(p);
+    p += description.size() + 1;
+    std::u16string pattern(p);
+    if (pattern.empty()) {
+      break;  // a description without its pattern ends the list
+    }
+    p += pattern.size() + 1;
+    pairs.emplace_back(std::move(description), std::move(pattern));
+  }
+  return pairs;
+}
+
+void SetFileDialogHookForTesting(FileDialogHook hook) { Hook() = std::move(hook); }
+
+BOOL GetSaveFileNameW(OPENFILENAME* ofn) { return RunFileDialog(ofn, true); }
+
+BOOL GetOpenFileNameW(OPENFILENAME* ofn) { return RunFileDialog(ofn, false); }
+
+std::string Utf16ToUtf8(std::u16string_view text) {
+  return QString::fromUtf16(text.data(), qsizetype(text.size())).toStdString();
+}
+
+std::u16string Utf8ToUtf16(std::string_view text) {
+  return QString::fromUtf8(text.data(), qsizetype(text.size())).toStdU16String();
+}
