@@ -58,3 +58,16 @@ bool WriteProfileStringTo(const std::string& strFile, const std::string& strSect
                           const std::string& strEntry, const std::string& strValue) {
   return Store(strFile, Key(strSection, strEntry), QString::fromStdString(strValue));
 }
+
+namespace {
+
+std::string& ProfileFileOfApp() {
+  static std::string file;
+  return file;
+}
+
+}  // namespace
+
+const std::string& CurrentProfileFile() { return ProfileFileOfApp(); }
+
+void SetCurrentProfileFile(std::string strFile) { ProfileFileOfApp() = std::move(strFile); }

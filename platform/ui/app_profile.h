@@ -17,3 +17,9 @@ std::string ReadProfileString(const std::string& strFile, const std::string& str
                               const std::string& strEntry, const std::string& strDefault);
 bool WriteProfileStringTo(const std::string& strFile, const std::string& strSection,
                           const std::string& strEntry, const std::string& strValue);
+
+// The profile file of the running application, once it named its registry
+// key; empty before. Lets lower parts of the framework read settings without
+// reaching for the application object.
+const std::string& CurrentProfileFile();
+void SetCurrentProfileFile(std::string strFile);
