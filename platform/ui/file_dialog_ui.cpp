@@ -2,7 +2,8 @@
 
 #include "platform/ui/file_dialog_ui_qt.h"
 
-#include <QString>
+#include "platform/core/utf.h"
+
 
 namespace {
 
@@ -103,11 +104,3 @@ void SetFileDialogHookForTesting(FileDialogHook hook) { Hook() = std::move(hook)
 BOOL GetSaveFileNameW(OPENFILENAME* ofn) { return RunFileDialog(ofn, true); }
 
 BOOL GetOpenFileNameW(OPENFILENAME* ofn) { return RunFileDialog(ofn, false); }
-
-std::string Utf16ToUtf8(std::u16string_view text) {
-  return QString::fromUtf16(text.data(), qsizetype(text.size())).toStdString();
-}
-
-std::u16string Utf8ToUtf16(std::string_view text) {
-  return QString::fromUtf8(text.data(), qsizetype(text.size())).toStdU16String();
-}

@@ -64,6 +64,3 @@ struct FileDialogAnswer {
 // While a hook is set no dialog appears: the hook answers, nullopt cancels.
 using FileDialogHook = std::function<std::optional<FileDialogAnswer>(const FileDialogRequest&)>;
 void SetFileDialogHookForTesting(FileDialogHook hook);
-
-std::string Utf16ToUtf8(std::u16string_view text);
-std::u16string Utf8ToUtf16(std::string_view text);
