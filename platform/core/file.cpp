@@ -1,0 +1,126 @@
+#include "platform/core/file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+CFile::CFile(const std::filesystem::path& path, UINT flags) {
+  CFileException error(CFileException::none, 0, {}, {});
+  if (!Open(path, flags, &error)) throw error;
+}
+
+CFile::CFile(int fd, std::filesystem::path path) : m_strFileName(std::move(path)), m_hFile(fd) {}
+
+CFile::~CFile() {
+  if (m_hFile >= 0) ::close(m_hFile);
+}
+
+BOOL CFile::Open(const std::filesystem::path& path, UINT flags, CFileException* error) {
+  if (m_hFile >= 0) Abort();
+  int oflags = O_CLOEXEC;
+  switch (flags & 0x3) {
+    case modeWrite: oflags |= O_WRONLY; break;
+    case modeReadWrite: oflags |= O_RDWR; break;
+    default: oflags |= O_RDONLY; break;
+  }
+  if (flags & modeCreate) {
+    oflags |= O_CREAT;
+    if (!(flags & modeNoTruncate)) oflags |= O_TRUNC;
+  }
+  int fd;
+  do {
+    fd = ::open(path.c_str(), oflags, 0666);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    if (error != nullptr) *error = CFileException::FromErrno(errno, path);
+    return FALSE;
+  }
+  // A directory opens for reading on Linux but cannot be read; say so now.
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    if (error != nullptr) *error = CFileException::FromErrno(EISDIR, path);
+    return FALSE;
+  }
+  m_hFile = fd;
+  m_strFileName = path;
+  return TRUE;
+}
+
+void CFile::RequireOpen() const {
+  if (m_hFile < 0) CFileException::ThrowErrno(EBADF, m_strFileName);
+}
+
+UINT CFile::Read(void* buffer, UINT count) {
+  RequireOpen();
+  auto* p = static_cast<char*>(buffer);
+  UINT done = 0;
+  while (done < count) {
+    ssize_t n = ::read(m_hFile, p + done, count - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      CFileException::ThrowErrno(errno, m_strFileName);
+    }
+    if (n == 0) break;
+    done += UINT(n);
+  }
+  return done;
+}
+
+void CFile::Write(const void* buffer, UINT count) {
+  RequireOpen();
+  const auto* p = static_cast<const char*>(buffer);
+  UINT done = 0;
+  while (done < count) {
+    ssize_t n = ::write(m_hFile, p + done, count - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      CFileException::ThrowErrno(errno, m_strFileName);
+    }
+    done += UINT(n);
+  }
+}
+
+// Nothing is buffered at this level; the archive above does the buffering.
+void CFile::Flush() { RequireOpen(); }
+
+void CFile::Sync() {
+  RequireOpen();
+  if (::fsync(m_hFile) != 0) CFileException::ThrowErrno(errno, m_strFileName);
+}
+
+void CFile::Close() {
+  if (m_hFile < 0) return;
+  int fd = std::exchange(m_hFile, -1);
+  // The descriptor is gone after close even when it reports an error.
+  if (::close(fd) != 0 && errno != EINTR) CFileException::ThrowErrno(errno, m_strFileName);
+}
+
+void CFile::Abort() {
+  if (m_hFile >= 0) ::close(std::exchange(m_hFile, -1));
+}
+
+std::uint64_t CFile::Seek(std::int64_t offset, UINT from) {
+  RequireOpen();
+  int whence = from == end ? SEEK_END : from == current ? SEEK_CUR : SEEK_SET;
+  off_t pos = ::lseek(m_hFile, off_t(offset), whence);
+  if (pos < 0) CFileException::ThrowErrno(errno, m_strFileName);
+  return std::uint64_t(pos);
+}
+
+std::uint64_t CFile::GetPosition() const {
+  RequireOpen();
+  off_t pos = ::lseek(m_hFile, 0, SEEK_CUR);
+  if (pos < 0) CFileException::ThrowErrno(errno, m_strFileName);
+  return std::uint64_t(pos);
+}
+
+std::uint64_t CFile::GetLength() const {
+  RequireOpen();
+  struct stat st {};
+  if (::fstat(m_hFile, &st) != 0) CFileException::ThrowErrno(errno, m_strFileName);
+  return std::uint64_t(st.st_size);
+}
