@@ -1,0 +1,79 @@
+#include "platform/ui/message_box_ui.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Button {
+  QMessageBox::StandardButton qt;
+  int id;
+};
+
+std::vector<Button> ButtonsOf(UINT type) {
+  switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL:
+      return {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}};
+    case MB_ABORTRETRYIGNORE:
+      return {{QMessageBox::Abort, IDABORT}, {QMessageBox::Retry, IDRETRY},
+              {QMessageBox::Ignore, IDIGNORE}};
+    case MB_YESNOCANCEL:
+      return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
+    case MB_YESNO:
+      return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}};
+    case MB_RETRYCANCEL:
+      return {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}};
+    default:
+      return {{QMessageBox::Ok, IDOK}};
+  }
+}
+
+QMessageBox::Icon IconOf(UINT type) {
+  switch (type & MB_ICONMASK) {
+    case MB_ICONHAND:
+      return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+      return QMessageBox::Question;
+    case MB_ICONEXCLAMATION:
+      return QMessageBox::Warning;
+    case MB_ICONASTERISK:
+      return QMessageBox::Information;
+    default:
+      return QMessageBox::NoIcon;
+  }
+}
+
+}  // namespace
+
+int ShowQtMessageBox(HWND owner, std::u16string_view text, std::u16string_view caption, UINT type) {
+  QMessageBox box;
+  box.setWindowTitle(QString::fromUtf16(caption.data(), qsizetype(caption.size())));
+  box.setText(QString::fromUtf16(text.data(), qsizetype(text.size())));
+  box.setIcon(IconOf(type));
+  const std::vector<Button> buttons = ButtonsOf(type);
+  QMessageBox::StandardButtons all;
+  for (const Button& b : buttons) {
+    all |= b.qt;
+  }
+  box.setStandardButtons(all);
+  const std::size_t def = std::min<std::size_t>((type & MB_DEFMASK) >> 8, buttons.size() - 1);
+  box.setDefaultButton(buttons[def].qt);
+  const auto chosen = static_cast<QMessageBox::StandardButton>(box.exec());
+  for (const Button& b : buttons) {
+    if (b.qt == chosen) {
+      return b.id;
+    }
+  }
+  // Closing the box by its title bar or Escape: Cancel where there is one.
+  for (const Button& b : buttons) {
+    if (b.id == IDCANCEL) {
+      return IDCANCEL;
+    }
+  }
+  return buttons.size() == 1 ? buttons[0].id : DefaultMessageBoxAnswer(type);
+}
+
+void InstallQtMessageBoxSink() { SetMessageBoxSink(&ShowQtMessageBox); }
