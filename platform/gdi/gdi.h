@@ -43,8 +43,8 @@ int SelectClipRgn(HDC dc, HRGN region);
 HDC CreateCompatibleDC(HDC reference);
 BOOL DeleteDC(HDC dc);
 
-// 16 or 32 bits per pixel, BI_RGB; a positive height gives bottom-up rows
-// (the only order offered for 16 bits). bits receives the pixel memory.
+// BI_RGB, 16 bits per pixel with a positive height (bottom-up rows) or 32
+// bits with a negative one (top-down). bits receives the pixel memory.
 HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits,
                          HANDLE section, DWORD offset);
 

@@ -1,0 +1,229 @@
+#include "platform/gdi/device_context.h"
+
+#include <algorithm>
+
+#include "platform/gdi/cdc.h"
+#include "platform/gdi/gdi_objects.h"
+#include "platform/gdi/raster.h"
+
+namespace {
+
+RECT Intersect(const RECT& a, const RECT& b) {
+  RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+         std::min(a.bottom, b.bottom)};
+  if (r.left >= r.right || r.top >= r.bottom) return RECT{};
+  return r;
+}
+
+bool Empty(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
+
+RECT Unite(const RECT& a, const RECT& b) {
+  if (Empty(a)) return b;
+  if (Empty(b)) return a;
+  return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+              std::max(a.bottom, b.bottom)};
+}
+
+}  // namespace
+
+DeviceContext::DeviceContext()
+    : m_pen(static_cast<HPEN>(GetStockObject(BLACK_PEN))), m_brush(static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH))) {
+  UpdateClip();
+}
+
+DeviceContext::DeviceContext(const PixelSurface& surface, POINT origin) : DeviceContext() {
+  SetSurface(surface, origin);
+}
+
+DeviceContext::~DeviceContext() {
+  if (m_bitmap != nullptr) m_bitmap->selectedInto = nullptr;
+  if (m_pWrapper != nullptr) {
+    m_pWrapper->m_hDC = nullptr;
+    delete m_pWrapper;
+  }
+}
+
+void DeviceContext::SetSurface(const PixelSurface& surface, POINT origin) {
+  m_surface = surface;
+  m_origin = origin;
+  m_baseClip = RECT{-origin.x, -origin.y, surface.width - origin.x, surface.height - origin.y};
+  UpdateClip();
+}
+
+void DeviceContext::SetBaseClip(const RECT& clip) {
+  m_baseClip = clip;
+  UpdateClip();
+}
+
+void DeviceContext::UpdateClip() {
+  RECT c = m_baseClip;
+  if (m_hasRegion) c = Intersect(c, m_regionBox);
+  if (!m_surface.IsEmpty())
+    c = Intersect(c, RECT{-m_origin.x, -m_origin.y, m_surface.width - m_origin.x, m_surface.height - m_origin.y});
+  m_clip = Empty(c) ? RECT{} : c;
+}
+
+void DeviceContext::ResetDirtyRect() { m_dirty = RECT{}; }
+
+CDC* DeviceContext::Wrapper() {
+  if (m_pWrapper == nullptr) {
+    m_pWrapper = new CDC();
+    m_pWrapper->m_hDC = this;
+    m_pWrapper->m_bTemporary = true;
+  }
+  return m_pWrapper;
+}
+
+int DeviceContext::GetClipBox(RECT* box) const {
+  if (box != nullptr) *box = m_clip;
+  return Empty(m_clip) ? NULLREGION : SIMPLEREGION;
+}
+
+bool DeviceContext::ClipRegionBox(RECT* box) const {
+  if (m_hasRegion && box != nullptr) *box = m_regionBox;
+  return m_hasRegion;
+}
+
+int DeviceContext::SelectClipRgn(HRGN region) {
+  m_hasRegion = region != nullptr;
+  if (region != nullptr) m_regionBox = region->box;
+  UpdateClip();
+  return Empty(m_clip) ? NULLREGION : SIMPLEREGION;
+}
+
+HGDIOBJ DeviceContext::SelectObject(HGDIOBJ object) {
+  if (object == nullptr) return nullptr;
+  switch (object->kind) {
+    case GdiKind::Pen: {
+      HGDIOBJ old = m_pen;
+      m_pen = static_cast<HPEN>(object);
+      return old;
+    }
+    case GdiKind::Brush: {
+      HGDIOBJ old = m_brush;
+      m_brush = static_cast<HBRUSH>(object);
+      return old;
+    }
+    case GdiKind::Bitmap: {
+      auto* bitmap = static_cast<HBITMAP>(object);
+      if (bitmap->selectedInto != nullptr && bitmap->selectedInto != this) return nullptr;
+      HGDIOBJ old = m_bitmap;
+      if (m_bitmap != nullptr) m_bitmap->selectedInto = nullptr;
+      m_bitmap = bitmap;
+      bitmap->selectedInto = this;
+      SetSurface(bitmap->surface);
+      return old;
+    }
+    case GdiKind::Region:
+      SelectClipRgn(static_cast<HRGN>(object));
+      return nullptr;
+  }
+  return nullptr;
+}
+
+BOOL DeviceContext::MoveTo(int x, int y, POINT* previous) {
+  if (previous != nullptr) *previous = m_position;
+  m_position = POINT{x, y};
+  return TRUE;
+}
+
+BOOL DeviceContext::LineTo(int x, int y) {
+  StrokeTo(m_position, POINT{x, y});
+  m_position = POINT{x, y};
+  return TRUE;
+}
+
+BOOL DeviceContext::Polyline(const POINT* points, int count) {
+  if (points == nullptr || count < 2) return FALSE;
+  if (m_pen == nullptr || m_pen->style == PS_NULL || m_surface.IsEmpty() || Empty(m_clip)) return TRUE;
+  const RECT clip{m_clip.left + m_origin.x, m_clip.top + m_origin.y, m_clip.right + m_origin.x,
+                  m_clip.bottom + m_origin.y};
+  Rasterizer r(m_surface, clip, m_pen->color);
+  const std::int64_t ox = m_origin.x, oy = m_origin.y;
+  if (m_pen->width <= 1) {
+    long phase = 0;
+    long* dash = m_pen->style == PS_DASH ? &phase : nullptr;
+    for (int i = 1; i < count; ++i)
+      r.ThinLine(points[i - 1].x + ox, points[i - 1].y + oy, points[i].x + ox, points[i].y + oy, dash);
+  } else {
+    const int w = m_pen->width;
+    r.Disc(points[0].x + ox, points[0].y + oy, w);
+    for (int i = 1; i < count; ++i) {
+      const POINT a = points[i - 1], b = points[i];
+      if (a.x == b.x && a.y == b.y) continue;
+      r.SegmentBody(a.x + ox, a.y + oy, b.x + ox, b.y + oy, w);
+      r.Disc(b.x + ox, b.y + oy, w);
+    }
+  }
+  m_dirty = Unite(m_dirty, r.Touched());
+  return TRUE;
+}
+
+void DeviceContext::StrokeTo(POINT from, POINT to) {
+  const POINT pts[2] = {from, to};
+  Polyline(pts, 2);
+}
+
+int DeviceContext::FillRect(const RECT& rect, HBRUSH brush) {
+  if (brush == nullptr) return FALSE;
+  if (brush->isNull || m_surface.IsEmpty()) return TRUE;
+  const RECT clip{m_clip.left + m_origin.x, m_clip.top + m_origin.y, m_clip.right + m_origin.x,
+                  m_clip.bottom + m_origin.y};
+  Rasterizer r(m_surface, clip, brush->color);
+  r.Fill(std::int64_t(rect.left) + m_origin.x, std::int64_t(rect.top) + m_origin.y,
+         std::int64_t(rect.right) + m_origin.x, std::int64_t(rect.bottom) + m_origin.y);
+  m_dirty = Unite(m_dirty, r.Touched());
+  return TRUE;
+}
+
+void DeviceContext::FillSolidRect(const RECT& rect, COLORREF color) {
+  GdiBrush brush(color & 0x00FFFFFF);
+  DeviceContext::FillRect(rect, &brush);
+}
+
+BOOL DeviceContext::BitBlt(int x, int y, int width, int height, HDC source, int sx, int sy, DWORD rop) {
+  if (rop != SRCCOPY || source == nullptr) return FALSE;
+  const PixelSurface& src = source->m_surface;
+  if (src.IsEmpty() || m_surface.IsEmpty() || width <= 0 || height <= 0) return TRUE;
+  // Destination rectangle in surface pixels, limited by the clip and by the
+  // source's surface.
+  const std::int64_t dx0 = std::int64_t(x) + m_origin.x, dy0 = std::int64_t(y) + m_origin.y;
+  const std::int64_t s0x = std::int64_t(sx) + source->m_origin.x, s0y = std::int64_t(sy) + source->m_origin.y;
+  std::int64_t l = std::max<std::int64_t>(dx0, std::int64_t(m_clip.left) + m_origin.x);
+  std::int64_t t = std::max<std::int64_t>(dy0, std::int64_t(m_clip.top) + m_origin.y);
+  std::int64_t r = std::min<std::int64_t>(dx0 + width, std::int64_t(m_clip.right) + m_origin.x);
+  std::int64_t b = std::min<std::int64_t>(dy0 + height, std::int64_t(m_clip.bottom) + m_origin.y);
+  l = std::max(l, dx0 - s0x);
+  t = std::max(t, dy0 - s0y);
+  r = std::min(r, dx0 - s0x + src.width);
+  b = std::min(b, dy0 - s0y + src.height);
+  l = std::max<std::int64_t>(l, 0);
+  t = std::max<std::int64_t>(t, 0);
+  r = std::min<std::int64_t>(r, m_surface.width);
+  b = std::min<std::int64_t>(b, m_surface.height);
+  if (l >= r || t >= b) return TRUE;
+  const int n = static_cast<int>(r - l);
+  for (std::int64_t row = t; row < b; ++row) {
+    const int srow = static_cast<int>(row - dy0 + s0y);
+    const int scol = static_cast<int>(l - dx0 + s0x);
+    const std::uint8_t* sp = src.Row(srow);
+    std::uint8_t* dp = m_surface.Row(static_cast<int>(row));
+    const bool s16 = src.format == PixelFormat::Rgb565BottomUp;
+    const bool d16 = m_surface.format == PixelFormat::Rgb565BottomUp;
+    if (s16 && !d16) {
+      const auto* s = reinterpret_cast<const std::uint16_t*>(sp) + scol;
+      auto* d = reinterpret_cast<std::uint32_t*>(dp) + l;
+      for (int i = 0; i < n; ++i) d[i] = Rgb565ToXrgb(s[i]);
+    } else if (!s16 && d16) {
+      const auto* s = reinterpret_cast<const std::uint32_t*>(sp) + scol;
+      auto* d = reinterpret_cast<std::uint16_t*>(dp) + l;
+      for (int i = 0; i < n; ++i) d[i] = ColorTo565(XrgbToColor(s[i]));
+    } else if (s16) {
+      std::copy_n(reinterpret_cast<const std::uint16_t*>(sp) + scol, n, reinterpret_cast<std::uint16_t*>(dp) + l);
+    } else {
+      std::copy_n(reinterpret_cast<const std::uint32_t*>(sp) + scol, n, reinterpret_cast<std::uint32_t*>(dp) + l);
+    }
+  }
+  m_dirty = Unite(m_dirty, RECT{static_cast<LONG>(l), static_cast<LONG>(t), static_cast<LONG>(r), static_cast<LONG>(b)});
+  return TRUE;
+}

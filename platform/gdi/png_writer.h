@@ -1,0 +1,11 @@
+// PNG encoding of a pixel surface (8-bit RGB, no alpha).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/gdi/pixel_surface.h"
+
+// Appends the PNG file bytes to out; false with a reason in error on failure.
+bool EncodePng(const PixelSurface& surface, std::vector<std::uint8_t>& out, std::string& error);

@@ -1,0 +1,163 @@
+// Drawing bodies of Stroke: ink polylines block by block, the dot form, and
+// the hollow outline of the selection highlight.
+#include <cmath>
+
+#include "model/stroke.h"
+#include "platform/gdi/cdc.h"
+#include "render/stroke_scratch.h"
+
+Point g_polyPoints[kPolyTableSize];
+Point g_polyOffsets[kPolyTableSize];
+int g_polyCarry = -1;
+
+namespace {
+
+// Maps note points through the stroke's pending transform, the zoom and the
+// origin. The block origin is truncated, the scaled point rounded.
+struct DeviceMap {
+  double zx;
+  double zy;
+  int bx;
+  int by;
+
+  DeviceMap(const DrawObject& o, Point origin, double zoom)
+      : zx(o.m_dScaleX * zoom),
+        zy(o.m_dScaleY * zoom),
+        bx(static_cast<int>(o.m_ptOffset.x * zoom + origin.x)),
+        by(static_cast<int>(o.m_ptOffset.y * zoom + origin.y)) {}
+
+  Point operator()(Point p) const { return Point{RoundToInt(p.x * zx) + bx, RoundToInt(p.y * zy) + by}; }
+};
+
+bool IsDot(const Stroke& s) {
+  const PointBlock* b = s.m_pFirstBlock;
+  if (b == nullptr || b->m_pNext != nullptr || b->m_nCount == 0) return false;
+  for (int i = 1; i < b->m_nCount; ++i)
+    if (!(b->m_points[i] == b->m_points[0])) return false;
+  return true;
+}
+
+void PolylineFromTable(CDC& dc, const Point* table, int n) {
+  POINT pts[kPolyTableSize];
+  for (int i = 0; i < n; ++i) pts[i] = POINT{table[i].x, table[i].y};
+  dc.Polyline(pts, n);
+}
+
+void BlockPolyline(CDC& dc, const PointBlock& block, const DeviceMap& map) {
+  int n = 0;
+  if (g_polyCarry >= 0) {
+    g_polyPoints[0] = g_polyPoints[g_polyCarry];
+    n = 1;
+  }
+  for (int i = 0; i < block.m_nCount; ++i) g_polyPoints[n++] = map(block.m_points[i]);
+  if (n == 0) return;
+  if (n == 1) {
+    g_polyCarry = 0;
+    return;
+  }
+  PolylineFromTable(dc, g_polyPoints, n);
+  g_polyCarry = n - 1;
+}
+
+void AllPolylines(const Stroke& s, CDC& dc, const DeviceMap& map) {
+  g_polyCarry = -1;
+  for (const PointBlock* b = s.m_pFirstBlock; b != nullptr; b = b->m_pNext) BlockPolyline(dc, *b, map);
+}
+
+Point Add(Point a, Point b) { return Point{a.x + b.x, a.y + b.y}; }
+Point Sub(Point a, Point b) { return Point{a.x - b.x, a.y - b.y}; }
+void MoveTo(CDC& dc, Point p) { dc.MoveTo(p.x, p.y); }
+void LineTo(CDC& dc, Point p) { dc.LineTo(p.x, p.y); }
+
+void BlockOutline(CDC& dc, const PointBlock& block, const DeviceMap& map, int d, bool first, bool last) {
+  Point* P = g_polyPoints;
+  Point* N = g_polyOffsets;
+  int k = 0;
+  bool have = false;
+  if (g_polyCarry >= 0) {
+    P[0] = P[g_polyCarry];
+    N[0] = N[g_polyCarry];
+    k = 1;
+    have = true;
+  } else {
+    N[0] = Point{0, 0};
+  }
+  for (int i = 0; i < block.m_nCount; ++i) {
+    P[k] = map(block.m_points[i]);
+    if (k >= 1) {
+      // 64-bit squares: device points of a huge zoom may exceed 2^15.
+      const long long a = static_cast<long long>(P[k - 1].x) - P[k].x;
+      const long long b = static_cast<long long>(P[k].y) - P[k - 1].y;
+      const double len2 = static_cast<double>(a * a + b * b);
+      const double len = len2 > 0.000001 ? std::sqrt(len2) : 0.0;
+      if (len2 > 0.000001 && len > 0.000001) {
+        N[k].x = RoundToInt(static_cast<double>(b * d) * (1.0 / len));
+        N[k].y = RoundToInt(static_cast<double>(a * d) * (1.0 / len));
+        if (!have) {
+          for (int j = 0; j < k; ++j) N[j] = N[k];
+          have = true;
+        }
+      } else {
+        N[k] = have ? N[k - 1] : Point{0, 0};
+      }
+    }
+    ++k;
+  }
+  const int n = k;
+  if (n == 0) return;
+  if (n == 1) {
+    g_polyCarry = 0;
+    return;
+  }
+  const int L = n - 1;
+  g_polyCarry = L;
+  if (first) {
+    MoveTo(dc, Add(P[0], N[0]));
+    LineTo(dc, Point{P[0].x + N[0].y, P[0].y - N[0].x});
+    LineTo(dc, Sub(P[0], N[0]));
+  } else {
+    MoveTo(dc, Sub(P[0], N[0]));
+  }
+  for (int j = 1; j <= L; ++j) {
+    LineTo(dc, Sub(P[j], N[j - 1]));
+    LineTo(dc, Sub(P[j], N[j]));
+  }
+  if (last) {
+    LineTo(dc, Point{P[L].x - N[L].y, P[L].y + N[L].x});
+    LineTo(dc, Add(P[L], N[L]));
+  } else {
+    MoveTo(dc, Add(P[L], N[L]));
+  }
+  for (int j = L - 1; j >= 0; --j) {
+    LineTo(dc, Add(P[j + 1], N[j]));
+    LineTo(dc, Add(P[j], N[j + 1]));
+  }
+  LineTo(dc, Add(P[0], N[0]));
+}
+
+}  // namespace
+
+void Stroke::Draw(CDC& dc, Point origin, double zoom, int penWidth) const {
+  const DeviceMap map(*this, origin, zoom);
+  if (IsDot(*this)) {
+    const Point p = map(m_pFirstBlock->m_points[0]);
+    const int h = penWidth >> 1;
+    const int q = h >> 1;
+    dc.MoveTo(p.x - q, p.y - q);
+    dc.LineTo(p.x + h, p.y + h);
+    return;
+  }
+  AllPolylines(*this, dc, map);
+}
+
+void Stroke::DrawLive(CDC& dc, Point origin, double zoom) const {
+  AllPolylines(*this, dc, DeviceMap(*this, origin, zoom));
+}
+
+void Stroke::DrawHighlight(CDC& dc, Point origin, double zoom, int distance) const {
+  if (IsDot(*this)) return;
+  const DeviceMap map(*this, origin, zoom);
+  g_polyCarry = -1;
+  for (const PointBlock* b = m_pFirstBlock; b != nullptr; b = b->m_pNext)
+    BlockOutline(dc, *b, map, distance, b == m_pFirstBlock, b->m_pNext == nullptr);
+}
