@@ -10,6 +10,7 @@ packages=(
   libcairo2-dev
   clang libclang-rt-dev
   xvfb xauth desktop-file-utils shared-mime-info
+  dpkg-dev file
 )
 
 missing=()
