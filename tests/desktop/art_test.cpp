@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct PngSize {
+  uint32_t nWidth = 0;
+  uint32_t nHeight = 0;
+};
+
+// Width and height from the IHDR chunk, which a PNG file must start with.
+bool ReadPngSize(const std::string& path, PngSize& size) {
+  std::ifstream in(path, std::ios::binary);
+  std::array<unsigned char, 24> head{};
+  if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) {
+    return false;
+  }
+  static constexpr std::array<unsigned char, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (!std::equal(kSignature.begin(), kSignature.end(), head.begin()) ||
+      std::string(head.begin() + 12, head.begin() + 16) != "IHDR") {
+    return false;
+  }
+  auto be32 = [&](size_t at) {
+    return uint32_t{head[at]} << 24 | uint32_t{head[at + 1]} << 16 | uint32_t{head[at + 2]} << 8 | head[at + 3];
+  };
+  size = {be32(16), be32(20)};
+  return true;
+}
+
+// The toolbar cuts its strips into five images of a fixed size, and the icon
+// theme expects every icon to be as large as the folder it is installed in.
+TEST(Art, ImagesHaveTheSizesTheirUsersExpect) {
+  struct Case {
+    const char* file;
+    uint32_t nWidth, nHeight;
+  };
+  const Case cases[] = {
+      {"toolbar128.png", 5 * 32, 32}, {"toolbar136.png", 5 * 16, 15}, {"scrivlet-16.png", 16, 16},
+      {"scrivlet-22.png", 22, 22},    {"scrivlet-24.png", 24, 24},    {"scrivlet-32.png", 32, 32},
+      {"scrivlet-48.png", 48, 48},    {"scrivlet-64.png", 64, 64},    {"scrivlet-128.png", 128, 128},
+      {"scrivlet-256.png", 256, 256},
+  };
+  for (const Case& c : cases) {
+    PngSize size;
+    ASSERT_TRUE(ReadPngSize(std::string(SCRIVLET_SOURCE_DIR) + "/app/resources/" + c.file, size)) << c.file;
+    EXPECT_EQ(size.nWidth, c.nWidth) << c.file;
+    EXPECT_EQ(size.nHeight, c.nHeight) << c.file;
+  }
+}
+
+}  // namespace
