@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 CFile::CFile(const std::filesystem::path& path, UINT flags) {
@@ -15,7 +16,13 @@ CFile::CFile(const std::filesystem::path& path, UINT flags) {
 CFile::CFile(int fd, std::filesystem::path path) : m_strFileName(std::move(path)), m_hFile(fd) {}
 
 CFile::~CFile() {
-  if (m_hFile >= 0) ::close(m_hFile);
+  if (m_hFile < 0) return;
+  try {
+    FlushWrites();
+  } catch (...) {
+    // A destructor cannot report; Close is the way to see write errors.
+  }
+  ::close(m_hFile);
 }
 
 BOOL CFile::Open(const std::filesystem::path& path, UINT flags, CFileException* error) {
@@ -56,6 +63,7 @@ void CFile::RequireOpen() const {
 
 UINT CFile::Read(void* buffer, UINT count) {
   RequireOpen();
+  FlushWrites();
   auto* p = static_cast<char*>(buffer);
   UINT done = 0;
   while (done < count) {
@@ -72,6 +80,21 @@ UINT CFile::Read(void* buffer, UINT count) {
 
 void CFile::Write(const void* buffer, UINT count) {
   RequireOpen();
+  if (m_nWritePending + std::uint64_t(count) > kWriteBufferSize) {
+    FlushWrites();
+    if (count >= kWriteBufferSize) return WriteThrough(buffer, count);
+  }
+  if (!m_pWriteBuf) m_pWriteBuf.reset(new char[kWriteBufferSize]);
+  std::memcpy(m_pWriteBuf.get() + m_nWritePending, buffer, count);
+  m_nWritePending += count;
+}
+
+void CFile::FlushWrites() {
+  UINT n = std::exchange(m_nWritePending, 0u);
+  if (n != 0) WriteThrough(m_pWriteBuf.get(), n);
+}
+
+void CFile::WriteThrough(const void* buffer, UINT count) {
   const auto* p = static_cast<const char*>(buffer);
   UINT done = 0;
   while (done < count) {
@@ -84,27 +107,38 @@ void CFile::Write(const void* buffer, UINT count) {
   }
 }
 
-// Nothing is buffered at this level; the archive above does the buffering.
-void CFile::Flush() { RequireOpen(); }
+void CFile::Flush() {
+  RequireOpen();
+  FlushWrites();
+}
 
 void CFile::Sync() {
   RequireOpen();
+  FlushWrites();
   if (::fsync(m_hFile) != 0) CFileException::ThrowErrno(errno, m_strFileName);
 }
 
 void CFile::Close() {
   if (m_hFile < 0) return;
+  try {
+    FlushWrites();
+  } catch (...) {
+    Abort();
+    throw;
+  }
   int fd = std::exchange(m_hFile, -1);
   // The descriptor is gone after close even when it reports an error.
   if (::close(fd) != 0 && errno != EINTR) CFileException::ThrowErrno(errno, m_strFileName);
 }
 
 void CFile::Abort() {
+  m_nWritePending = 0;
   if (m_hFile >= 0) ::close(std::exchange(m_hFile, -1));
 }
 
 std::uint64_t CFile::Seek(std::int64_t offset, UINT from) {
   RequireOpen();
+  FlushWrites();
   int whence = from == end ? SEEK_END : from == current ? SEEK_CUR : SEEK_SET;
   off_t pos = ::lseek(m_hFile, off_t(offset), whence);
   if (pos < 0) CFileException::ThrowErrno(errno, m_strFileName);
@@ -115,12 +149,13 @@ std::uint64_t CFile::GetPosition() const {
   RequireOpen();
   off_t pos = ::lseek(m_hFile, 0, SEEK_CUR);
   if (pos < 0) CFileException::ThrowErrno(errno, m_strFileName);
-  return std::uint64_t(pos);
+  return std::uint64_t(pos) + m_nWritePending;
 }
 
 std::uint64_t CFile::GetLength() const {
   RequireOpen();
   struct stat st {};
   if (::fstat(m_hFile, &st) != 0) CFileException::ThrowErrno(errno, m_strFileName);
-  return std::uint64_t(st.st_size);
+  std::uint64_t written = GetPosition();
+  return std::uint64_t(st.st_size) > written ? std::uint64_t(st.st_size) : written;
 }

@@ -1,10 +1,13 @@
 // A file of the file system, opened in the framework's style. Every failure
 // of the system is raised as CFileException; reading fewer bytes than asked
-// happens only at the end of the file and is not an error.
+// happens only at the end of the file and is not an error. Writes are
+// gathered in a buffer so that many small writes (generated text) cost few
+// system calls; Flush, Close, Read and Seek hand the buffer to the system.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 
 #include "platform/core/file_exception.h"
 #include "platform/core/types.h"
@@ -35,7 +38,7 @@ class CFile {
   CFile(int fd, std::filesystem::path path);
   CFile(const CFile&) = delete;
   CFile& operator=(const CFile&) = delete;
-  // Closes without raising; call Close to see errors.
+  // Writes what is buffered and closes, without raising; Close to see errors.
   virtual ~CFile();
 
   // Returns FALSE on failure and, when error is given, fills it in.
@@ -64,7 +67,13 @@ class CFile {
   std::filesystem::path m_strFileName;
 
  private:
+  static constexpr UINT kWriteBufferSize = 64 * 1024;
+
   void RequireOpen() const;
+  void WriteThrough(const void* buffer, UINT count);
+  void FlushWrites();
 
   int m_hFile = -1;
+  std::unique_ptr<char[]> m_pWriteBuf;
+  UINT m_nWritePending = 0;
 };

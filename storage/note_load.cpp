@@ -1,0 +1,252 @@
+// Note::Load: reads versions 1, 2 and 3. Damage inside a file is reported
+// and reading keeps what was sound; a file that is not a note fails whole.
+#include <cstdint>
+#include <string>
+
+#include "model/note.h"
+#include "model/stroke.h"
+#include "storage/archive_io.h"
+#include "storage/note_format.h"
+#include "storage/note_text_io.h"
+
+namespace {
+
+Color GetColourBytes(const BYTE b[3]) { return Color(b[0]) | (Color(b[1]) << 8) | (Color(b[2]) << 16); }
+
+// Coordinates wrap like the int32 they are; a damaged file cannot overflow.
+std::int32_t Offset(std::int32_t origin, std::uint32_t offset) { return std::int32_t(std::uint32_t(origin) + offset); }
+
+class NoteReader {
+ public:
+  NoteReader(CArchive& ar, Note& note) : m_ar(ar), m_note(note) {}
+
+  void ReadVersion1();
+  void ReadTagged();
+
+ private:
+  int ReadTag();
+  void ReadRun(int size);
+  template <int kSize>
+  void ReadRecordPoints(Stroke*& stroke, std::uint32_t count);
+  void ReadMetadata();
+  void ReadNoteField(int tag);
+  bool ReadColour(Color& out) {
+    BYTE b[3];
+    if (m_ar.Read(b, 3) != 3) return false;
+    out = GetColourBytes(b);
+    return true;
+  }
+  Stroke* StartStroke();
+
+  CArchive& m_ar;
+  Note& m_note;
+  PenStyle m_pen{kInitialWidth, 0, 0};
+  int m_nYear = kInitialYear;
+  int m_nMonth = kInitialMonth;
+  int m_nDay = kInitialDay;
+  int m_nHour = 0;
+  int m_nMinute = 0;
+  std::int32_t m_nOriginX = 0;
+  std::int32_t m_nOriginY = 0;
+};
+
+int NoteReader::ReadTag() {
+  BYTE tag;
+  if (m_ar.Read(&tag, 1) != 1) {
+    ReportNoteProblem(kTextUnexpectedEnd, kCaptionError);
+    return TAG_END;
+  }
+  return tag;
+}
+
+Stroke* NoteReader::StartStroke() {
+  m_note.AppendStroke(m_pen);
+  m_note.SetLastTimestamp(m_nYear, m_nMonth, m_nDay, m_nHour, m_nMinute);
+  return static_cast<Stroke*>(m_note.m_pLast);
+}
+
+// Offsets are decoded from pieces of the archive at a time. A point cut
+// short by the end of the file is dropped, and so is a stroke that did not
+// get one whole point.
+template <int kSize>
+void NoteReader::ReadRecordPoints(Stroke*& stroke, std::uint32_t count) {
+  constexpr std::uint32_t kChunkPoints = 512;
+  constexpr UINT kPointBytes = 2 * kSize;
+  BYTE chunk[kChunkPoints * kPointBytes];
+  while (count != 0) {
+    const std::uint32_t want = count < kChunkPoints ? count : kChunkPoints;
+    const UINT got = m_ar.Read(chunk, want * kPointBytes);
+    const std::uint32_t whole = got / kPointBytes;
+    for (std::uint32_t i = 0; i < whole; ++i) {
+      std::uint32_t v[2] = {0, 0};
+      for (int c = 0; c < 2; ++c)
+        for (int k = 0; k < kSize; ++k) v[c] |= std::uint32_t(chunk[i * kPointBytes + c * kSize + k]) << (8 * k);
+      if (stroke == nullptr) stroke = StartStroke();
+      stroke->AddPoint(Point{Offset(m_nOriginX, v[0]), Offset(m_nOriginY, v[1])});
+    }
+    if (whole < want) return;
+    count -= want;
+  }
+}
+
+void NoteReader::ReadRun(int size) {
+  for (;;) {
+    std::uint32_t n = 0;
+    if (!GetU16(m_ar, n) || n == 0) return;
+    Stroke* stroke = nullptr;
+    switch (size) {
+      case 1: ReadRecordPoints<1>(stroke, n); break;
+      case 2: ReadRecordPoints<2>(stroke, n); break;
+      default: ReadRecordPoints<4>(stroke, n); break;
+    }
+  }
+}
+
+void NoteReader::ReadMetadata() {
+  std::u16string key, value;
+  // An entry cut short by the end of the file is dropped whole.
+  if (ReadText(m_ar, key) && ReadText(m_ar, value)) m_note.AddMetadata(key, value);
+}
+
+void NoteReader::ReadNoteField(int tag) {
+  std::uint32_t v = 0;
+  Color c = 0;
+  switch (tag) {
+    case TAG_PAPER:
+      if (GetU8(m_ar, v)) m_note.m_nPaper = PaperKind(v);
+      break;
+    case TAG_LINE_SPACING:
+      if (GetU8(m_ar, v)) m_note.m_nLineSpacing = std::int32_t(v);
+      break;
+    case TAG_LINE_WIDTH:
+      if (GetU8(m_ar, v)) m_note.m_nLineWidth = std::int32_t(v);
+      break;
+    case TAG_PAPER_COLOUR:
+      if (ReadColour(c)) m_note.m_crPaper = c;
+      break;
+    case TAG_LINE_COLOUR:
+      if (ReadColour(c)) m_note.m_crLines = c;
+      break;
+    default: break;
+  }
+}
+
+void NoteReader::ReadTagged() {
+  for (;;) {
+    const int tag = ReadTag();
+    if (tag == TAG_END) return;
+    std::uint32_t a = 0, b = 0;
+    Color c = 0;
+    if (tag >= TAG_BLACK && tag <= TAG_GREY) {
+      m_pen.colour = kShortcutColours[tag - TAG_BLACK];
+    } else if (tag >= TAG_WIDTH_1 && tag <= TAG_WIDTH_4) {
+      m_pen.width = tag - TAG_WIDTH_1 + 1;
+    } else if (tag >= TAG_HOUR && tag < TAG_MINUTE) {
+      m_nHour = tag - TAG_HOUR;
+    } else if (tag >= TAG_MINUTE && tag < TAG_UNUSED) {
+      m_nMinute = tag - TAG_MINUTE;
+    } else if (tag >= TAG_POINTS_8 && tag <= TAG_POINTS_32) {
+      ReadRun(tag == TAG_POINTS_8 ? 1 : tag == TAG_POINTS_16 ? 2 : 4);
+    } else if (tag >= TAG_ORIGIN_8 && tag <= TAG_ORIGIN_32) {
+      const int bytes = tag == TAG_ORIGIN_8 ? 1 : tag == TAG_ORIGIN_16 ? 2 : 4;
+      if (GetSized(m_ar, bytes, a) && GetSized(m_ar, bytes, b)) {
+        // Sign-extend from the operand's size.
+        const int shift = 32 - 8 * bytes;
+        m_nOriginX = std::int32_t(a << shift) >> shift;
+        m_nOriginY = std::int32_t(b << shift) >> shift;
+      }
+    } else {
+      switch (tag) {
+        case TAG_RGB:
+          if (ReadColour(c)) m_pen.colour = c;
+          break;
+        case TAG_WIDTH:
+          if (GetU8(m_ar, a)) m_pen.width = std::int32_t(a) + 1;
+          break;
+        case TAG_MARKER_ON: m_pen.marker = 1; break;
+        case TAG_MARKER_OFF: m_pen.marker = 0; break;
+        case TAG_YEAR:
+          if (GetU16(m_ar, a)) m_nYear = int(a);
+          break;
+        case TAG_MONTH:
+          if (GetU8(m_ar, a)) m_nMonth = int(a);
+          break;
+        case TAG_DAY:
+          if (GetU8(m_ar, a)) m_nDay = int(a);
+          break;
+        case TAG_VIEW_SCROLL:
+          if (GetU32(m_ar, a) && GetU32(m_ar, b)) m_note.m_ptViewScroll = Point{std::int32_t(a), std::int32_t(b)};
+          break;
+        case TAG_VIEW_ZOOM:
+          if (GetU32(m_ar, a)) m_note.m_dViewZoom = double(a) / 65536.0;
+          break;
+        case TAG_METADATA: ReadMetadata(); break;
+        case TAG_PAPER:
+        case TAG_PAPER_COLOUR:
+        case TAG_LINE_COLOUR:
+        case TAG_LINE_SPACING:
+        case TAG_LINE_WIDTH: ReadNoteField(tag); break;
+        default:
+          // Unknown tags are single bytes of damage: report and read on.
+          ReportNoteProblem(kTextBadTag, kCaptionError);
+          break;
+      }
+    }
+  }
+}
+
+// The flat layout of the first version. It has no end marker: the end of
+// the file simply ends it, without a report.
+void NoteReader::ReadVersion1() {
+  std::uint32_t strokes = 0;
+  if (!GetU32(m_ar, strokes)) return;
+  for (std::uint32_t s = 0; s < strokes; ++s) {
+    std::uint32_t width = 0, colour = 0, points = 0;
+    if (!GetU32(m_ar, width) || !GetU32(m_ar, colour) || !GetU32(m_ar, points)) return;
+    // These files came from pens without limits; keep the width to what
+    // the current format can carry and the colour to its three bytes.
+    const PenStyle pen{ClampPenWidth(std::int32_t(width)), Color(colour & 0xFFFFFF), 0};
+    Stroke* stroke = nullptr;
+    for (std::uint32_t i = 0; i < points; ++i) {
+      BYTE b[8];
+      if (m_ar.Read(b, 8) != 8) return;
+      std::uint32_t x = 0, y = 0;
+      for (int k = 0; k < 4; ++k) {
+        x |= std::uint32_t(b[k]) << (8 * k);
+        y |= std::uint32_t(b[4 + k]) << (8 * k);
+      }
+      if (stroke == nullptr) {
+        m_note.AppendStroke(pen);
+        stroke = static_cast<Stroke*>(m_note.m_pLast);
+      }
+      stroke->AddPoint(Point{std::int32_t(x), std::int32_t(y)});
+    }
+  }
+}
+
+}  // namespace
+
+void Note::Load(CArchive& ar) {
+  ClearRedo();
+  ClearMetadata();
+  m_nPaper = kDefaultPaper;
+  m_crPaper = kDefaultPaperColour;
+  m_crLines = kDefaultLineColour;
+  m_nLineSpacing = kDefaultLineSpacing;
+  m_nLineWidth = kDefaultLineWidth;
+  m_ptViewScroll = Point{};
+  m_dViewZoom = 1.0;
+
+  BYTE header[4];
+  if (ar.Read(header, 4) != 4 || header[0] != 'Q' || header[1] != 'I' || header[2] != 'N') {
+    ReportNoteProblem(kTextUnknownFormat, kCaptionCantLoad);
+    return;
+  }
+  NoteReader reader(ar, *this);
+  switch (header[3]) {
+    case 1: reader.ReadVersion1(); break;
+    case 2:
+    case 3: reader.ReadTagged(); break;
+    default: ReportNoteProblem(kTextVersionTooHigh, kCaptionCantLoad); break;
+  }
+}
