@@ -1,0 +1,13 @@
+// Accelerator table 128; every key is pressed with Ctrl.
+#include "app/shell/resources.h"
+
+#include "view/command_ids.h"
+
+const std::vector<AcceleratorResource>& NoteAccelerators() {
+  static const std::vector<AcceleratorResource> table = {
+      {'N', ID_FILE_NEW},   {'O', ID_FILE_OPEN},  {'S', ID_FILE_SAVE},
+      {'Q', ID_APP_EXIT}, {'Z', ID_EDIT_UNDO},   {'X', ID_EDIT_CUT},
+      {'C', ID_EDIT_COPY},   {'V', ID_EDIT_PASTE},
+  };
+  return table;
+}

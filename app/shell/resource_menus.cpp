@@ -1,0 +1,98 @@
+// Menus 128 (the note) and 108 (the document list).
+#include "app/shell/resources.h"
+
+#include "view/command_ids.h"
+
+namespace {
+
+MenuItemResource Item(const char* text, UINT id, bool checked = false) {
+  return MenuItemResource{text, id, checked, {}};
+}
+
+MenuItemResource Separator() { return MenuItemResource{}; }
+
+MenuItemResource Popup(const char* text, std::vector<MenuItemResource> items) {
+  return MenuItemResource{text, 0, false, std::move(items)};
+}
+
+std::vector<MenuItemResource> EditMenu() {
+  return {
+      Item("Undo", ID_EDIT_UNDO),
+      Item("Redo", ID_EDIT_REDO),
+      Separator(),
+      Item("Rotate left", ID_EDIT_ROTATELEFT),
+      Item("Rotate right", ID_EDIT_ROTATERIGHT),
+  };
+}
+
+std::vector<MenuItemResource> ToolsMenu() {
+  return {
+      Item("Save", ID_TOOLS_SAVE),
+      Item("Save As...", ID_FILE_SAVE_AS),
+      Popup("Export", {Item("SVG", ID_EXPORT_SVG)}),
+      Separator(),
+      Popup("Pen",
+            {
+                Item("Blue pen", ID_TOOLS_BLUEPEN, true),
+                Item("Red pen", ID_TOOLS_REDPEN),
+                Item("Pencil", ID_TOOLS_PENCIL),
+                Item("Yellow marker", ID_TOOLS_YELLOWMARKER),
+                Item("Custom pen", ID_TOOLS_CUSTOMPEN),
+            }),
+      Popup("Paper",
+            {
+                Item("Blank paper", ID_PAPER_BLANK, true),
+                Item("Lines", ID_PAPER_LINES),
+                Item("Elementary", ID_PAPER_ELEMENTARY),
+                Item("Chequered", ID_PAPER_CHEQUERED),
+                Item("Quadrilled", ID_PAPER_QUADRILLED),
+            }),
+      Separator(),
+      Item("Auto scroll", ID_TOOLS_AUTOSCROLL, true),
+      Separator(),
+      Item("About Scrivlet...", ID_APP_ABOUT),
+  };
+}
+
+std::vector<MenuItemResource> ViewMenu() {
+  return {
+      Item("50%", ID_VIEW_ZOOM50),
+      Item("100%", ID_VIEW_ZOOM100, true),
+      Item("200%", ID_VIEW_ZOOM200),
+      Separator(),
+      Item("Fit width", ID_VIEW_FITWIDTH),
+      Item("Fit height", ID_VIEW_FITHEIGHT),
+      Item("Fit all", ID_VIEW_FITALL),
+      Item("Fit selection", ID_VIEW_FITSELECTION),
+      Separator(),
+      Item("Zoom in", ID_VIEW_ZOOMIN),
+      Item("Zoom out", ID_VIEW_ZOOMOUT),
+      Separator(),
+      Item("Full screen", ID_VIEW_FULLSCREEN),
+      Item("Read only", ID_VIEW_READONLY),
+      Separator(),
+      Item("Double buffering", ID_VIEW_DOUBLEBUFFER),
+  };
+}
+
+}  // namespace
+
+const std::vector<MenuItemResource>& NoteMenu() {
+  static const std::vector<MenuItemResource> menu = {
+      Popup("Edit", EditMenu()),
+      Popup("Tools", ToolsMenu()),
+      Popup("View", ViewMenu()),
+  };
+  return menu;
+}
+
+const std::vector<MenuItemResource>& DocListMenu() {
+  static const std::vector<MenuItemResource> menu = {
+      Popup("Tools",
+            {
+                Item("About Scrivlet...", ID_APP_ABOUT),
+                Item("E&xit", ID_APP_QUIT),
+            }),
+  };
+  return menu;
+}

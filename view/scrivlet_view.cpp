@@ -1,0 +1,155 @@
+#include "view/scrivlet_view.h"
+
+#include "storage/doc/scrivlet_doc.h"
+#include "view/command_ids.h"
+
+IMPLEMENT_DYNCREATE(CScrivletView, CScrollView)
+
+BEGIN_MESSAGE_MAP(CScrivletView, CScrollView)
+  ON_WM_CREATE()
+  ON_WM_SETFOCUS()
+  ON_WM_DESTROY()
+  ON_WM_SIZE()
+  ON_WM_LBUTTONDOWN()
+  ON_WM_MOUSEMOVE()
+  ON_WM_LBUTTONUP()
+  ON_WM_HSCROLL()
+  ON_WM_VSCROLL()
+  ON_WM_TIMER()
+  ON_WM_KEYDOWN()
+  ON_WM_KEYUP()
+  ON_COMMAND(ID_TOOLS_CUSTOMPEN, &CScrivletView::OnCustomPen)
+  ON_COMMAND(ID_VIEW_ZOOMIN, &CScrivletView::OnZoomIn)
+  ON_COMMAND(ID_VIEW_ZOOMOUT, &CScrivletView::OnZoomOut)
+  ON_COMMAND(ID_VIEW_ZOOM100, &CScrivletView::OnZoom100)
+  ON_COMMAND(ID_VIEW_ZOOM50, &CScrivletView::OnZoom50)
+  ON_COMMAND(ID_VIEW_ZOOM200, &CScrivletView::OnZoom200)
+  ON_COMMAND(ID_VIEW_FITWIDTH, &CScrivletView::OnFitWidth)
+  ON_COMMAND(ID_VIEW_FITHEIGHT, &CScrivletView::OnFitHeight)
+  ON_COMMAND(ID_VIEW_FITALL, &CScrivletView::OnFitAll)
+  ON_COMMAND(ID_TOOLS_BLUEPEN, &CScrivletView::OnBluePen)
+  ON_COMMAND(ID_TOOLS_REDPEN, &CScrivletView::OnRedPen)
+  ON_COMMAND(ID_TOOLS_PENCIL, &CScrivletView::OnPencil)
+  ON_COMMAND(ID_TOOLS_AUTOSCROLL, &CScrivletView::OnAutoScroll)
+  ON_COMMAND(ID_EDIT_UNDO, &CScrivletView::OnUndo)
+  ON_COMMAND(ID_EDIT_REDO, &CScrivletView::OnRedo)
+  ON_COMMAND(ID_EXPORT_SVG, &CScrivletView::OnExportSvg)
+  ON_COMMAND(ID_VIEW_FULLSCREEN, &CScrivletView::OnFullScreen)
+  ON_COMMAND(ID_PAPER_BLANK, &CScrivletView::OnPaperBlank)
+  ON_COMMAND(ID_PAPER_LINES, &CScrivletView::OnPaperLines)
+  ON_COMMAND(ID_PAPER_ELEMENTARY, &CScrivletView::OnPaperElementary)
+  ON_COMMAND(ID_PAPER_CHEQUERED, &CScrivletView::OnPaperChequered)
+  ON_COMMAND(ID_PAPER_QUADRILLED, &CScrivletView::OnPaperQuadrilled)
+  ON_COMMAND(ID_VIEW_DOUBLEBUFFER, &CScrivletView::OnDoubleBuffer)
+  ON_COMMAND(ID_EDIT_ROTATELEFT, &CScrivletView::OnRotateLeft)
+  ON_COMMAND(ID_EDIT_ROTATERIGHT, &CScrivletView::OnRotateRight)
+  ON_COMMAND(ID_TOOLS_YELLOWMARKER, &CScrivletView::OnYellowMarker)
+  ON_COMMAND(ID_VIEW_READONLY, &CScrivletView::OnReadOnly)
+  ON_COMMAND(ID_TOOLS_SAVE, &CScrivletView::OnSave)
+  ON_COMMAND(ID_TOOLS_SELECT, &CScrivletView::OnSelectTool)
+  ON_COMMAND(ID_VIEW_FITSELECTION, &CScrivletView::OnFitSelection)
+  ON_COMMAND(ID_EDIT_ERASE, &CScrivletView::OnEraseSelection)
+END_MESSAGE_MAP()
+
+CScrivletView::CScrivletView() {
+  m_pen.width = 4;
+  m_pen.colour = 0x00800000;
+  m_pen.marker = 0;
+  if (!IsHighResScreen()) {
+    m_pen.width = 2;
+  }
+  m_hSelectPen = CreatePen(PS_DASH, 1, 0x00000000);
+}
+
+CScrivletView::~CScrivletView() {
+  delete m_pSelection;
+  m_pSelection = nullptr;
+  DeleteObject(m_hSelectPen);
+  if (m_dcBuffer.GetSafeHdc() != nullptr) {
+    m_dcBuffer.DeleteDC();
+  }
+  if (m_hbmBuffer != nullptr) {
+    DeleteObject(m_hbmBuffer);
+  }
+}
+
+CScrivletDoc* CScrivletView::GetDocument() const {
+  return static_cast<CScrivletDoc*>(m_pDocument);
+}
+
+Note& CScrivletView::GetNote() const { return GetDocument()->m_note; }
+
+BOOL CScrivletView::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) {
+  return CScrollView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+BOOL CScrivletView::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
+                           const RECT& rect, CWnd* pParentWnd, UINT nID,
+                           CCreateContext* pContext) {
+  return CScrollView::Create(lpszClassName, lpszWindowName, dwStyle, rect, pParentWnd, nID,
+                             pContext);
+}
+
+BOOL CScrivletView::PreCreateWindow(CREATESTRUCT& cs) { return CScrollView::PreCreateWindow(cs); }
+
+BOOL CScrivletView::OnCommand(WPARAM wParam, LPARAM lParam) {
+  return CScrollView::OnCommand(wParam, lParam);
+}
+
+int CScrivletView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+  const int result = CScrollView::OnCreate(lpCreateStruct);
+  if (result != -1) {
+    ShowDoneButtonInFrame();
+  }
+  UpdatePenMarks(ID_TOOLS_BLUEPEN);
+  CheckFrameButton(ID_TOOLS_AUTOSCROLL, TRUE);
+  SetTimer(TIMER_KEY_SCROLL, TIMER_PERIOD_MS, nullptr);
+  return result;
+}
+
+// The auto-scroll timer is left to end with the window.
+void CScrivletView::OnDestroy() {
+  KillTimer(TIMER_KEY_SCROLL);
+  CScrollView::OnDestroy();
+}
+
+// The base update already ran OnUpdate; the second one is deliberate, so the
+// marks and the kept position are applied after the scroll sizes settled.
+void CScrivletView::OnInitialUpdate() {
+  CScrollView::OnInitialUpdate();
+  OnUpdate(nullptr, 0, nullptr);
+}
+
+void CScrivletView::RedrawNow() {
+  InvalidateRect(nullptr, m_bDoubleBuffer ? FALSE : TRUE);
+  CDC* pDC = GetDC();
+  if (pDC != nullptr) {
+    OnDraw(pDC);
+    ReleaseDC(pDC);
+  }
+}
+
+void CScrivletView::GetScreenRect(Rect& out) {
+  RECT box{};
+  HDC hdc = ::GetWindowDC(nullptr);
+  ::GetClipBox(hdc, &box);
+  ::ReleaseDC(nullptr, hdc);
+  out = Rect{box.left, box.top, box.right, box.bottom};
+}
+
+bool CScrivletView::IsHighResScreen() {
+  Rect screen;
+  GetScreenRect(screen);
+  return screen.right > 400;
+}
+
+// A note without a file goes through Save As, which asks for the name; an
+// opened note is written back to its file without a question.
+void CScrivletView::OnSave() {
+  CScrivletDoc* pDoc = GetDocument();
+  if (pDoc->GetPathName().empty()) {
+    SendMessage(WM_COMMAND, ID_FILE_SAVE_AS, 0);
+    return;
+  }
+  pDoc->OnSaveDocument(pDoc->GetPathName().c_str());
+}

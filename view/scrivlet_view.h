@@ -1,0 +1,147 @@
+// The note view: shows the open note, takes the stylus and answers the note's
+// commands. Its handlers live in one file per concern (view_*.cpp).
+#pragma once
+
+#include "model/geometry.h"
+#include "model/stroke.h"
+#include "platform/gdi/cdc.h"
+#include "platform/ui/scroll_view.h"
+
+class CScrivletDoc;
+class Note;
+
+class CScrivletView : public CScrollView {
+  DECLARE_DYNCREATE(CScrivletView)
+
+ public:
+  CScrivletView();
+  ~CScrivletView() override;
+
+  CScrivletDoc* GetDocument() const;
+  Note& GetNote() const;
+
+  BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) override;
+  BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+              CWnd* pParentWnd, UINT nID, CCreateContext* pContext = nullptr) override;
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  void OnInitialUpdate() override;
+  void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+  void OnDraw(CDC* pDC) override;
+
+  // Invalidates the whole client (erasing only without double buffering) and
+  // paints through a window DC at once instead of waiting for WM_PAINT.
+  void RedrawNow();
+
+  static void GetScreenRect(Rect& out);
+  static bool IsHighResScreen();
+
+  // Pens and tools.
+  void UpdatePenMarks(UINT nCurrentID);
+  void SetSelectTool(bool bSelect);
+  void UpdateViewMarks();  // paper, Auto scroll and Read only, after the note
+  void DropSelection();
+
+  // Zoom, fit and scrolling.
+  void SetZoom(double dZoom, int nScrollX, int nScrollY);
+  void ZoomAboutCentre(double dZoom);
+  void FitWidth();
+  void FitHeight();
+  void FitAll();
+  void FitSelection();
+  void UpdateScrollSizes();
+
+  // Auto scroll, modes and keys.
+  void UpdateAutoScroll(int y, BOOL bLift);
+  void OnAutoScrollTick();
+  void LeaveFullScreen();
+  void SetKeyState(UINT nKey, BOOL bHeld);
+  void OnKeyScrollTick();
+
+  void DrawSelectionOverlay(bool bWithHighlights, CDC* pDC);
+
+  // The marks on the frame's command bar: a toolbar button pressed or
+  // released, a menu item of the frame's menu checked or not.
+  void CheckFrameButton(UINT nID, BOOL bPressed);
+  void CheckFrameMenuItem(UINT nID, bool bChecked);
+
+  // The whole state, in declaration order.
+  Stroke* m_pSelection = nullptr;  // owned
+  BOOL m_bMovingSelection = FALSE;
+  BOOL m_bPenDown = FALSE;
+  BOOL m_bResizingSelection = FALSE;
+  SIZE m_sizeTotal;
+  POINT m_ptScroll{0, 0};
+  double m_dZoom = 1.0;
+  SIZE m_sizeClient;
+  BOOL m_bAutoScroll = TRUE;
+  BOOL m_bReadOnly = FALSE;
+  int m_nScrollTick = 0;
+  int m_nGlideStartY = 0;
+  BOOL m_bFullScreen = FALSE;
+  RECT m_rcSavedFrame;
+  BOOL m_bKeyUp = FALSE;
+  BOOL m_bKeyDown = FALSE;
+  BOOL m_bKeyLeft = FALSE;
+  BOOL m_bKeyRight = FALSE;
+  POINT m_ptLastPen;
+  POINT m_ptScrollAtPenDown;
+  HPEN m_hSelectPen = nullptr;
+  RECT m_rcHandles[8];
+  RECT m_rcResizeStart;
+  int m_nHandle = -1;
+  PenStyle m_pen;
+  bool m_bSelectTool = false;
+  UINT m_nAutoScrollTimer = 0;
+  int m_nInkBottom = 0;
+  HBITMAP m_hbmBuffer = nullptr;
+  CDC m_dcBuffer;
+  BOOL m_bDoubleBuffer = FALSE;
+
+ protected:
+  int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  void OnDestroy();
+  void OnSize(UINT nType, int cx, int cy);
+  void OnLButtonDown(UINT nFlags, CPoint point);
+  void OnMouseMove(UINT nFlags, CPoint point);
+  void OnLButtonUp(UINT nFlags, CPoint point);
+  void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+  void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+  void OnTimer(UINT_PTR nIDEvent);
+  void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+  void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+
+  void OnCustomPen();
+  void OnZoomIn();
+  void OnZoomOut();
+  void OnZoom100();
+  void OnZoom50();
+  void OnZoom200();
+  void OnFitWidth();
+  void OnFitHeight();
+  void OnFitAll();
+  void OnBluePen();
+  void OnRedPen();
+  void OnPencil();
+  void OnAutoScroll();
+  void OnUndo();
+  void OnRedo();
+  void OnExportSvg();
+  void OnFullScreen();
+  void OnPaperBlank();
+  void OnPaperLines();
+  void OnPaperElementary();
+  void OnPaperChequered();
+  void OnPaperQuadrilled();
+  void OnDoubleBuffer();
+  void OnRotateLeft();
+  void OnRotateRight();
+  void OnYellowMarker();
+  void OnReadOnly();
+  void OnSave();
+  void OnSelectTool();
+  void OnFitSelection();
+  void OnEraseSelection();
+
+  DECLARE_MESSAGE_MAP()
+};
