@@ -104,18 +104,19 @@ const AFX_MSGMAP_ENTRY* AfxFindMessageEntry(const AFX_MSGMAP* pMap, UINT nMessag
 #define ON_WM_KEYDOWN() AFX_KEY_ENTRY_(WM_KEYDOWN, OnKeyDown)
 #define ON_WM_KEYUP() AFX_KEY_ENTRY_(WM_KEYUP, OnKeyUp)
 
-// void memberFxn()
+// memberFxn is a member pointer, &Class::OnSomething, of this class or a
+// base: void memberFxn()
 #define ON_COMMAND(id, memberFxn)                                                        \
   {WM_COMMAND, UINT(CN_COMMAND), UINT(id), UINT(id),                                     \
    [](CCmdTarget* pTarget_, WPARAM, LPARAM) -> LRESULT {                                 \
-     static_cast<ThisClass*>(pTarget_)->memberFxn();                                     \
+     (static_cast<ThisClass*>(pTarget_)->*(memberFxn))();                                     \
      return 0;                                                                           \
    }},
 // void memberFxn(UINT nID), for every id from id to idLast
 #define ON_COMMAND_RANGE(id, idLast, memberFxn)                                          \
   {WM_COMMAND, UINT(CN_COMMAND), UINT(id), UINT(idLast),                                 \
    [](CCmdTarget* pTarget_, WPARAM wParam_, LPARAM) -> LRESULT {                         \
-     static_cast<ThisClass*>(pTarget_)->memberFxn(UINT(wParam_));                        \
+     (static_cast<ThisClass*>(pTarget_)->*(memberFxn))(UINT(wParam_));                        \
      return 0;                                                                           \
    }},
 // void memberFxn(NMHDR* pNotifyStruct, LRESULT* pResult)
@@ -123,11 +124,11 @@ const AFX_MSGMAP_ENTRY* AfxFindMessageEntry(const AFX_MSGMAP* pMap, UINT nMessag
   {WM_NOTIFY, UINT(code), UINT(id), UINT(id),                                            \
    [](CCmdTarget* pTarget_, WPARAM, LPARAM lParam_) -> LRESULT {                         \
      LRESULT result_ = 0;                                                                \
-     static_cast<ThisClass*>(pTarget_)->memberFxn(reinterpret_cast<NMHDR*>(lParam_), &result_); \
+     (static_cast<ThisClass*>(pTarget_)->*(memberFxn))(reinterpret_cast<NMHDR*>(lParam_), &result_); \
      return result_;                                                                     \
    }},
 // LRESULT memberFxn(WPARAM, LPARAM)
 #define ON_MESSAGE(message, memberFxn)                                                   \
   {UINT(message), 0, 0, 0, [](CCmdTarget* pTarget_, WPARAM wParam_, LPARAM lParam_) -> LRESULT { \
-     return static_cast<ThisClass*>(pTarget_)->memberFxn(wParam_, lParam_);              \
+     return (static_cast<ThisClass*>(pTarget_)->*(memberFxn))(wParam_, lParam_);              \
    }},
