@@ -161,7 +161,7 @@ BOOL DeviceContext::Polyline(const POINT* points, int count) {
 
 void DeviceContext::StrokeTo(POINT from, POINT to) {
   const POINT pts[2] = {from, to};
-  Polyline(pts, 2);
+  DeviceContext::Polyline(pts, 2);
 }
 
 int DeviceContext::FillRect(const RECT& rect, HBRUSH brush) {

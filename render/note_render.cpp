@@ -1,0 +1,88 @@
+#include "render/note_render.h"
+
+#include "render/paper.h"
+#include "render/pen_cache.h"
+
+namespace {
+
+Rect NoteClip(const RECT& clip, Point origin, double zoom) {
+  const double r = 1.0 / zoom;
+  return Rect{RoundToInt((clip.left - origin.x) * r), RoundToInt((clip.top - origin.y) * r),
+              RoundToInt((clip.right - origin.x) * r), RoundToInt((clip.bottom - origin.y) * r)};
+}
+
+// Objects without bounds (edit records, empty strokes) have nothing to draw
+// and no meaningful outer bounds.
+bool Reaches(const DrawObject& o, const Rect& c) {
+  if (o.m_bHasBounds == 0) return false;
+  return !(o.OuterBottom() < c.top || o.OuterTop() > c.bottom || o.OuterRight() < c.left || o.OuterLeft() > c.right);
+}
+
+void InkPass(const Note& note, CDC& dc, Point origin, double zoom, const Rect& noteClip, bool markers) {
+  const PenStyle* last = nullptr;
+  for (const DrawObject* o = note.m_pFirst; o != nullptr; o = o->m_pNext) {
+    if ((o->m_pen.marker != 0) != markers || !Reaches(*o, noteClip)) continue;
+    if (last == nullptr || !SamePen(o->m_pen, *last)) {
+      SelectStrokePen(o->m_pen, dc, zoom);
+      last = &o->m_pen;
+    }
+    o->Draw(dc, origin, zoom, o->m_pen.width);
+  }
+}
+
+}  // namespace
+
+void RenderNote(const Note& note, CDC& dc, Point origin, double zoom, bool fillPaper) {
+  RECT clip{};
+  dc.GetClipBox(&clip);
+  const Rect noteClip = NoteClip(clip, origin, zoom);
+  if (fillPaper || note.m_crPaper != 0x00FFFFFF) dc.FillSolidRect(&clip, note.m_crPaper);
+  InkPass(note, dc, origin, zoom, noteClip, true);
+  DrawPaper(dc, note, Rect{clip.left, clip.top, clip.right, clip.bottom}, noteClip, zoom);
+  InkPass(note, dc, origin, zoom, noteClip, false);
+}
+
+void DrawStrokeInProgress(const Note& note, CDC& dc, Point origin, double zoom) {
+  const DrawObject* o = note.m_pLast;
+  if (o == nullptr) return;
+  SelectStrokePen(o->m_pen, dc, zoom);
+  o->DrawLive(dc, origin, zoom);
+}
+
+void DrawSelectionHighlights(const Note& note, CDC& dc, Point origin, double zoom, int distance) {
+  RECT clip{};
+  dc.GetClipBox(&clip);
+  Rect c = NoteClip(clip, origin, zoom);
+  c = Rect{c.left - distance, c.top - distance, c.right + distance, c.bottom + distance};
+  for (const DrawObject* o = note.m_pFirst; o != nullptr; o = o->m_pNext)
+    if (o->m_bSelected && Reaches(*o, c)) o->DrawHighlight(dc, origin, zoom, distance);
+}
+
+void LayoutSelectionHandles(const Stroke& lasso, double zoom, Point scroll, Rect handles[8]) {
+  const int Ld = RoundToInt(lasso.OuterLeft() * zoom) - scroll.x;
+  const int Rd = RoundToInt(lasso.OuterRight() * zoom) - scroll.x;
+  const int Td = RoundToInt(lasso.OuterTop() * zoom) - scroll.y;
+  const int Bd = RoundToInt(lasso.OuterBottom() * zoom) - scroll.y;
+  const int Mx = (Ld + Rd - 10) >> 1;
+  const int My = (Td + Bd - 10) >> 1;
+  const Point corners[8] = {{Ld - 10, Td - 10}, {Mx, Td - 10}, {Rd, Td - 10}, {Rd, My},
+                            {Rd, Bd},           {Mx, Bd},      {Ld - 10, Bd}, {Ld - 10, My}};
+  for (int i = 0; i < 8; ++i)
+    handles[i] = Rect{corners[i].x, corners[i].y, corners[i].x + 10, corners[i].y + 10};
+}
+
+void DrawSelectionOverlayOn(CDC& dc, const SelectionOverlay& ov, bool withHighlights, Rect handles[8]) {
+  if (ov.selectPen != nullptr) dc.SelectObject(ov.selectPen);
+  ov.lasso.Draw(dc, Point{-ov.scroll.x, -ov.scroll.y}, ov.zoom, 1);
+  if (!withHighlights) return;
+  DrawSelectionHighlights(ov.note, dc, Point{-ov.deviceScroll.x, -ov.deviceScroll.y}, ov.zoom, 5);
+  if (!ov.lasso.m_bClosed) return;
+  LayoutSelectionHandles(ov.lasso, ov.zoom, ov.scroll, handles);
+  HBRUSH brush = CreateSolidBrush(0x00000000);
+  if (brush == nullptr) return;
+  for (int i = 0; i < 8; ++i) {
+    const RECT r{handles[i].left, handles[i].top, handles[i].right, handles[i].bottom};
+    dc.FillRect(&r, brush);
+  }
+  DeleteObject(brush);
+}

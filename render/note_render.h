@@ -1,0 +1,35 @@
+// Whole-note drawing in the layer order paper colour, marker ink, ruling,
+// ordinary ink; the stroke being written; the selection overlay.
+#pragma once
+
+#include "model/note.h"
+#include "model/stroke.h"
+#include "platform/gdi/cdc.h"
+
+// Draws over the DC's clip box only. fillPaper: the DC's old contents must be
+// covered (the off-screen buffer); without it a white paper is not filled.
+void RenderNote(const Note& note, CDC& dc, Point origin, double zoom, bool fillPaper);
+
+// The note's last object as the stroke being written, with its own pen.
+void DrawStrokeInProgress(const Note& note, CDC& dc, Point origin, double zoom);
+
+// Outlines of the selected strokes near the clip, with the DC's current pen.
+void DrawSelectionHighlights(const Note& note, CDC& dc, Point origin, double zoom, int distance);
+
+// The eight 10 x 10 resize handles just outside the lasso's outer bounds, in
+// client pixels: corners and edge middles clockwise from the top left.
+void LayoutSelectionHandles(const Stroke& lasso, double zoom, Point scroll, Rect handles[8]);
+
+// What the view's selection overlay draws on a DC: the lasso with the dashed
+// pen, and with highlights the outlines of the selected strokes (origin from
+// deviceScroll) and, for a closed lasso, the handles, which are stored in
+// `handles`.
+struct SelectionOverlay {
+  const Note& note;
+  const Stroke& lasso;
+  HPEN selectPen;     // may be null: the DC's pen is used
+  Point scroll;       // the view's stored scroll position
+  Point deviceScroll; // the scroll view's own position
+  double zoom;
+};
+void DrawSelectionOverlayOn(CDC& dc, const SelectionOverlay& overlay, bool withHighlights, Rect handles[8]);

@@ -1,0 +1,77 @@
+#include "render/png_export.h"
+
+#include <cmath>
+#include <vector>
+
+#include "platform/core/atomic_file_writer.h"
+#include "platform/core/file_exception.h"
+#include "platform/gdi/cdc.h"
+#include "platform/gdi/png_writer.h"
+#include "render/note_render.h"
+
+namespace {
+
+// Each side at most this many pixels; far beyond any screen, and a bound on
+// the memory an export can ask for.
+constexpr double kMaxSide = 16384.0;
+
+// Frees the bitmap after the DC that holds it, however the export ends.
+struct ImageDC {
+  CDC dc;
+  HBITMAP bitmap = nullptr;
+  ~ImageDC() {
+    dc.DeleteDC();
+    if (bitmap != nullptr) DeleteObject(bitmap);
+  }
+};
+
+}  // namespace
+
+bool NoteImageSize(const Note& note, double zoom, int& width, int& height) {
+  Size e;
+  note.GetExtent(e);
+  const double w = std::trunc(e.cx * zoom), h = std::trunc(e.cy * zoom);
+  if (!(w <= kMaxSide) || !(h <= kMaxSide)) return false;
+  width = w < 1.0 ? 1 : static_cast<int>(w);
+  height = h < 1.0 ? 1 : static_cast<int>(h);
+  return true;
+}
+
+bool ExportNotePng(const Note& note, double zoom, const std::string& path, std::string& error) {
+  if (!(zoom > 0.0) || !std::isfinite(zoom)) {
+    error = "the zoom must be a positive number";
+    return false;
+  }
+  int width = 0, height = 0;
+  if (!NoteImageSize(note, zoom, width, height)) {
+    error = "the image would be too large at this zoom";
+    return false;
+  }
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top-down, 32 bits
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  ImageDC image;
+  image.bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, nullptr, nullptr, 0);
+  if (image.bitmap == nullptr || !image.dc.CreateCompatibleDC(nullptr)) {
+    error = "out of memory";
+    return false;
+  }
+  image.dc.SelectObject(image.bitmap);
+  RenderNote(note, image.dc, Point{0, 0}, zoom, true);
+
+  std::vector<std::uint8_t> bytes;
+  if (!EncodePng(image.bitmap->surface, bytes, error)) return false;
+  try {
+    AtomicFileWriter writer(path);
+    writer.File().Write(bytes.data(), static_cast<UINT>(bytes.size()));
+    writer.Commit();
+  } catch (const CFileException& e) {
+    error = e.GetErrorMessage();
+    return false;
+  }
+  return true;
+}

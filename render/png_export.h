@@ -1,0 +1,15 @@
+// A note as a PNG image: the note's extent times the zoom (at least one pixel
+// each way), drawn with its paper as the view draws it.
+#pragma once
+
+#include <string>
+
+#include "model/note.h"
+#include "platform/gdi/pixel_surface.h"
+
+// The image size for a note at a zoom; false when it is too large to make.
+bool NoteImageSize(const Note& note, double zoom, int& width, int& height);
+
+// Writes the file as a whole or not at all. On failure returns false and puts
+// the reason in error; an existing file at path is then left untouched.
+bool ExportNotePng(const Note& note, double zoom, const std::string& path, std::string& error);

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "surface_fixture.h"
+
+namespace {
+
+struct ThinCase {
+  POINT a, b;
+  std::vector<POINT> inked;  // every pixel the line paints
+};
+
+TEST(ThinLine, PaintsEveryPixelButTheLast) {
+  const ThinCase cases[] = {
+      {{2, 5}, {6, 5}, {{2, 5}, {3, 5}, {4, 5}, {5, 5}}},
+      {{6, 5}, {2, 5}, {{6, 5}, {5, 5}, {4, 5}, {3, 5}}},
+      {{3, 1}, {3, 4}, {{3, 1}, {3, 2}, {3, 3}}},
+      {{1, 1}, {4, 4}, {{1, 1}, {2, 2}, {3, 3}}},
+      {{4, 1}, {1, 4}, {{4, 1}, {3, 2}, {2, 3}}},
+      {{0, 0}, {4, 2}, {{0, 0}, {1, 1}, {2, 1}, {3, 2}}},
+      {{5, 5}, {5, 5}, {}},
+  };
+  for (int width : {0, 1}) {
+    for (const ThinCase& c : cases) {
+      TestSurface s(10, 10);
+      DeviceContext dc(s.surface);
+      PenScope pen(&dc, PS_SOLID, width, RGB(0, 0, 0));
+      MoveToEx(&dc, c.a.x, c.a.y, nullptr);
+      LineTo(&dc, c.b.x, c.b.y);
+      std::string expected = TestSurface(10, 10).Grid(0, 0, 10, 10);
+      for (POINT p : c.inked) expected[static_cast<size_t>(p.y * 11 + p.x)] = '#';
+      EXPECT_EQ(s.Grid(0, 0, 10, 10), expected) << "width " << width << " from " << c.a.x << "," << c.a.y;
+    }
+  }
+}
+
+TEST(ThinLine, PolylineJoinsSegmentsAndLeavesOutOnlyTheFinalPixel) {
+  TestSurface s(8, 8);
+  DeviceContext dc(s.surface);
+  PenScope pen(&dc, PS_SOLID, 1, RGB(255, 0, 0));
+  const POINT pts[] = {{1, 1}, {5, 1}, {5, 5}, {1, 5}};
+  Polyline(&dc, pts, 4);
+  EXPECT_EQ(s.Grid(0, 0, 8, 8),
+            "........\n"
+            ".#####..\n"
+            ".....#..\n"
+            ".....#..\n"
+            ".....#..\n"
+            "..####..\n"
+            "........\n"
+            "........\n");
+  EXPECT_EQ(s.At(1, 1), RGB(255, 0, 0));
+  EXPECT_EQ(dc.CurrentPosition(), (POINT{0, 0})) << "Polyline leaves the current position alone";
+}
+
+TEST(ThinLine, DashedPenLeavesGapsOfOnePixelHighDashes) {
+  TestSurface s(40, 3);
+  DeviceContext dc(s.surface);
+  PenScope pen(&dc, PS_DASH, 1, RGB(0, 0, 0));
+  MoveToEx(&dc, 0, 1, nullptr);
+  LineTo(&dc, 40, 1);
+  int inked = 0, gaps = 0;
+  for (int x = 0; x < 40; ++x) {
+    inked += s.Inked(x, 1) ? 1 : 0;
+    if (x > 0 && s.Inked(x - 1, 1) && !s.Inked(x, 1)) ++gaps;
+    EXPECT_FALSE(s.Inked(x, 0) || s.Inked(x, 2));
+  }
+  EXPECT_GE(gaps, 3);
+  EXPECT_GT(inked, 20);
+  EXPECT_LT(inked, 40);
+}
+
+TEST(ThinLine, HugeAndFarCoordinatesAreClippedWithoutHarm) {
+  TestSurface s(20, 20);
+  DeviceContext dc(s.surface);
+  PenScope pen(&dc, PS_SOLID, 1, RGB(0, 0, 0));
+  // The main diagonal through the surface, from far outside to far outside.
+  MoveToEx(&dc, -2000000000, -2000000000, nullptr);
+  LineTo(&dc, 2000000000, 2000000000);
+  for (int i = 0; i < 20; ++i) EXPECT_TRUE(s.Inked(i, i)) << i;
+  EXPECT_EQ(s.CountInked(), 20);
+  // Entirely outside, with extreme values of both signs.
+  MoveToEx(&dc, INT32_MIN, INT32_MAX, nullptr);
+  LineTo(&dc, INT32_MAX, INT32_MAX);
+  LineTo(&dc, INT32_MAX, INT32_MIN);
+  LineTo(&dc, 25, -5);
+  EXPECT_EQ(s.CountInked(), 20);
+}
+
+}  // namespace
