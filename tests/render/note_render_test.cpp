@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include "render/note_render.h"
+#include "platform/gdi/surface_dc.h"
+#include "render/pen_cache.h"
+#include "render_test_util.h"
+
+namespace {
+
+constexpr COLORREF kYellow = RGB(255, 255, 0), kBlue = RGB(0, 0, 255), kRed = RGB(255, 0, 0);
+
+std::vector<std::string> PenSelections(const RecordingDC& dc) {
+  std::vector<std::string> v;
+  for (const GdiCall& c : dc.CallsOf(GdiCall::SelectPen)) v.push_back(Describe(c));
+  return v;
+}
+
+TEST(RenderNote, MarkerUnderRulingUnderInk) {
+  Note note;
+  note.m_nPaper = 1;  // a ruling line at y = 120
+  // The blue stroke comes first in the note, the marker after it; both cross
+  // the ruling line.
+  AddStroke(note, {{100, 100}, {100, 140}}, PenStyle{2, kBlue, 0});
+  AddStroke(note, {{80, 120}, {140, 120}}, PenStyle{8, kYellow, 1});
+  Canvas canvas(240, 300);
+  DeviceContext dc(canvas.surface);
+  RenderNote(note, *CDC::FromHandle(&dc), Point{0, 0}, 1.0, false);
+  EXPECT_EQ(canvas.At(100, 120), kBlue) << "ink over ruling and marker";
+  EXPECT_EQ(canvas.At(120, 120), RGB(0, 128, 255)) << "ruling over marker";
+  EXPECT_EQ(canvas.At(120, 123), kYellow) << "marker away from the ruling";
+  EXPECT_EQ(canvas.At(10, 120), RGB(0, 128, 255));
+  EXPECT_EQ(canvas.At(10, 123), RGB(255, 255, 255));
+}
+
+TEST(RenderNote, SelectsAPenOnlyWhenItChangesWithinEachPass) {
+  Note note;
+  AddStroke(note, {{10, 10}, {20, 20}}, PenStyle{2, kRed, 0});
+  AddStroke(note, {{10, 30}, {20, 40}}, PenStyle{6, kYellow, 1});
+  AddStroke(note, {{10, 50}, {20, 60}}, PenStyle{2, kRed, 0});
+  AddStroke(note, {{10, 70}, {20, 80}}, PenStyle{2, kRed, 1});   // marker with the red pen
+  AddStroke(note, {{10, 90}, {20, 99}}, PenStyle{3, kRed, 0});
+  RecordingDC dc;
+  RenderNote(note, dc.Dc(), Point{0, 0}, 1.0, false);
+  EXPECT_EQ(PenSelections(dc), (std::vector<std::string>{
+                                   "SelectPen solid 6 0x0000ffff",  // marker pass
+                                   "SelectPen solid 2 0x000000ff",
+                                   "SelectPen solid 2 0x000000ff",  // ink pass: once for both red strokes
+                                   "SelectPen solid 3 0x000000ff",
+                               }));
+  EXPECT_EQ(dc.CallsOf(GdiCall::Polyline).size(), 5u);
+  // A warm cache creates and deletes nothing on the next repaint.
+  const GdiCounters before = GetGdiCounters();
+  RenderNote(note, dc.Dc(), Point{0, 0}, 1.0, false);
+  EXPECT_EQ(GetGdiCounters().pensCreated, before.pensCreated);
+  EXPECT_EQ(GetGdiCounters().pensDeleted, before.pensDeleted);
+}
+
+TEST(RenderNote, CullsAgainstTheNoteClipEdgesIncluded) {
+  // Origin (-100, -50) at zoom 1 over the clip (0, 0, 240, 300): the note clip
+  // is (100, 50, 340, 350). Pen width 2 grows the bounds by 2 on each side.
+  struct Case {
+    std::vector<Point> pts;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {{{90, 100}, {98, 100}}, true},    // OuterRight 100 = L
+      {{{90, 100}, {97, 100}}, false},   // OuterRight 99
+      {{{342, 100}, {350, 100}}, true},  // OuterLeft 340 = R
+      {{{343, 100}, {350, 100}}, false},
+      {{{200, 40}, {200, 48}}, true},    // OuterBottom 50 = T
+      {{{200, 40}, {200, 47}}, false},
+      {{{200, 352}, {200, 360}}, true},  // OuterTop 350 = B
+      {{{200, 353}, {200, 360}}, false},
+  };
+  for (const Case& c : cases) {
+    Note note;
+    AddStroke(note, c.pts, PenStyle{2, kRed, 0});
+    RecordingDC dc(RECT{0, 0, 240, 300});
+    RenderNote(note, dc.Dc(), Point{-100, -50}, 1.0, false);
+    EXPECT_EQ(dc.CallsOf(GdiCall::Polyline).size(), c.drawn ? 1u : 0u) << c.pts[0].x << "," << c.pts[0].y;
+  }
+}
+
+TEST(RenderNote, FillsOnlyForTheBufferOrAColouredPaper) {
+  struct Case {
+    Color paper;
+    bool fillPaper;
+    bool filled;
+  };
+  const Case cases[] = {{0x00FFFFFF, false, false}, {0x00FFFFFF, true, true}, {RGB(255, 255, 200), false, true}};
+  for (const Case& c : cases) {
+    Note note;
+    note.m_crPaper = c.paper;
+    RecordingDC dc(RECT{5, 6, 50, 60});
+    RenderNote(note, dc.Dc(), Point{0, 0}, 1.0, c.fillPaper);
+    const std::vector<GdiCall> fills = dc.CallsOf(GdiCall::FillSolidRect);
+    ASSERT_EQ(fills.size(), c.filled ? 1u : 0u);
+    if (c.filled) {
+      EXPECT_EQ(fills[0].rect, (RECT{5, 6, 50, 60}));
+      EXPECT_EQ(fills[0].color, c.paper);
+      EXPECT_EQ(dc.calls.front().kind, GdiCall::FillSolidRect) << "the fill comes first";
+    }
+  }
+}
+
+TEST(RenderNote, DoubleBufferedPartialRepaintMatchesTheFullOne) {
+  // What the view's paint does with its buffer: clip the buffer to the paint
+  // box, render with fillPaper, copy the box to the window.
+  Note note;
+  note.m_nPaper = 3;
+  note.m_crPaper = RGB(250, 250, 210);
+  for (int i = 0; i < 20; ++i) AddStroke(note, {{i * 10, 5}, {i * 10 + 30, 200}, {i * 7, 230}}, PenStyle{3, kBlue, 0});
+  BITMAPINFO info{};
+  info.bmiHeader = BITMAPINFOHEADER{40, 240, 268, 1, 16, BI_RGB, 0, 0, 0, 0, 0};
+  HBITMAP bmp = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, nullptr, nullptr, 0);
+  CDC buffer;
+  buffer.CreateCompatibleDC(nullptr);
+  buffer.SelectObject(bmp);
+  Canvas full(240, 268), part(240, 268);
+  auto paint = [&](Canvas& screen, const RECT& box) {
+    HDC win = CreateSurfaceDC(screen.surface, box);
+    CRgn rgn;
+    rgn.CreateRectRgnIndirect(&box);
+    buffer.SelectClipRgn(&rgn);
+    RenderNote(note, buffer, Point{-3, -7}, 1.0, true);
+    CDC::FromHandle(win)->BitBlt(box.left, box.top, box.right - box.left, box.bottom - box.top, &buffer, box.left,
+                                 box.top, SRCCOPY);
+    const RECT dirty = GetDirtyRect(win);
+    DeleteDC(win);
+    return dirty;
+  };
+  paint(full, RECT{0, 0, 240, 268});
+  const RECT dirty = paint(part, RECT{40, 80, 120, 160});
+  EXPECT_EQ(dirty, (RECT{40, 80, 120, 160}));
+  for (int y = 0; y < 268; ++y)
+    for (int x = 0; x < 240; ++x) {
+      const bool inside = x >= 40 && x < 120 && y >= 80 && y < 160;
+      // At zoom 1 the clip-anchored ruling falls where the full repaint puts
+      // it; outside the box the window keeps its old (white) pixels.
+      if (inside)
+        ASSERT_EQ(part.At(x, y), full.At(x, y)) << x << "," << y;
+      else
+        ASSERT_EQ(part.At(x, y), RGB(255, 255, 255)) << x << "," << y;
+    }
+  buffer.DeleteDC();
+  DeleteObject(bmp);
+}
+
+TEST(DrawStrokeInProgress, AlwaysSelectsTheLastStrokesPenAndDrawsLive) {
+  Note note;
+  RecordingDC dc;
+  DrawStrokeInProgress(note, dc.Dc(), Point{0, 0}, 1.0);
+  EXPECT_TRUE(dc.calls.empty());
+  AddStroke(note, {{1, 1}, {5, 5}}, PenStyle{2, kRed, 0});
+  AddStroke(note, {{3, 3}}, PenStyle{2, kRed, 0});
+  DrawStrokeInProgress(note, dc.Dc(), Point{0, 0}, 2.0);
+  EXPECT_EQ(Describe(dc.calls), "SelectPen solid 4 0x000000ff\n") << "a single point draws nothing live";
+  StorePoints(*static_cast<Stroke*>(note.m_pLast), {{4, 3}});
+  DrawStrokeInProgress(note, dc.Dc(), Point{-1, 0}, 2.0);
+  EXPECT_EQ(Describe(dc.calls), "SelectPen solid 4 0x000000ff\nSelectPen solid 4 0x000000ff\nPolyline 2 5,6 7,6\n");
+}
+
+TEST(DrawSelectionHighlights, OutlinesSelectedStrokesNearTheWidenedClip) {
+  Note note;
+  Stroke* in = AddStroke(note, {{20, 20}, {20, 30}}, PenStyle{1, kRed, 0});
+  Stroke* off = AddStroke(note, {{40, 20}, {40, 30}}, PenStyle{1, kRed, 0});
+  Stroke* near = AddStroke(note, {{106, 20}, {106, 30}}, PenStyle{1, kRed, 0});  // OuterLeft 105 = R + 5
+  Stroke* far = AddStroke(note, {{107, 20}, {107, 30}}, PenStyle{1, kRed, 0});
+  off->m_bSelected = false;
+  (void)in;
+  (void)near;
+  (void)far;
+  RecordingDC dc(RECT{0, 0, 100, 100});
+  DrawSelectionHighlights(note, dc.Dc(), Point{0, 0}, 1.0, 5);
+  std::vector<POINT> starts;
+  for (const GdiCall& c : dc.CallsOf(GdiCall::MoveTo)) starts.push_back(c.points[0]);
+  EXPECT_EQ(starts, Pts({{25, 20}, {111, 20}}));
+  EXPECT_TRUE(dc.CallsOf(GdiCall::SelectPen).empty()) << "the DC's pen draws";
+}
+
+TEST(SelectionOverlay, HandlesLieJustOutsideTheLassoBounds) {
+  auto lasso = MakeStroke({{10, 20}, {110, 20}, {110, 70}, {10, 70}}, PenStyle{0, 0, 0});
+  Rect handles[8];
+  LayoutSelectionHandles(*lasso, 1.0, Point{0, 0}, handles);
+  const Point corners[8] = {{0, 10}, {55, 10}, {110, 10}, {110, 40}, {110, 70}, {55, 70}, {0, 70}, {0, 40}};
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(handles[i], (Rect{corners[i].x, corners[i].y, corners[i].x + 10, corners[i].y + 10})) << i;
+  // Zoom and scroll: bounds (20, 40, 220, 140) - (5, 7); odd sums halve downward.
+  LayoutSelectionHandles(*lasso, 2.0, Point{5, 7}, handles);
+  EXPECT_EQ(handles[0], (Rect{5, 23, 15, 33}));
+  EXPECT_EQ(handles[3], (Rect{215, 78, 225, 88}));   // (33 + 133 - 10) >> 1 = 78
+  EXPECT_EQ(handles[5], (Rect{110, 133, 120, 143}));
+  // Halving is an arithmetic shift: (-20 + -19 - 10) >> 1 = -25, not -24.
+  auto narrow = MakeStroke({{0, 0}, {1, 0}}, PenStyle{0, 0, 0});
+  LayoutSelectionHandles(*narrow, 1.0, Point{20, 0}, handles);
+  EXPECT_EQ(handles[1].left, -25);
+}
+
+TEST(SelectionOverlay, DrawsLassoHighlightsAndHandlesWithOneBrush) {
+  Note note;
+  AddStroke(note, {{30, 30}, {30, 50}}, PenStyle{1, kRed, 0});
+  auto lasso = MakeStroke({{10, 20}, {110, 20}, {110, 70}, {10, 70}}, PenStyle{0, 0, 0});
+  lasso->m_bClosed = true;
+  const HPEN dash = CreatePen(PS_DASH, 1, 0);
+  RecordingDC dc(RECT{0, 0, 240, 300});
+  Rect handles[8];
+  const GdiCounters before = GetGdiCounters();
+  DrawSelectionOverlayOn(dc.Dc(), SelectionOverlay{note, *lasso, dash, Point{0, 0}, Point{0, 0}, 1.0}, true, handles);
+  EXPECT_EQ(dc.calls[0].kind, GdiCall::SelectPen);
+  EXPECT_EQ(dc.calls[0].penStyle, PS_DASH);
+  EXPECT_EQ(Describe(dc.calls[1]), "Polyline 4 10,20 110,20 110,70 10,70");
+  EXPECT_EQ(dc.CallsOf(GdiCall::MoveTo).size(), 1u) << "the one selected stroke's outline";
+  const std::vector<GdiCall> fills = dc.CallsOf(GdiCall::FillRect);
+  ASSERT_EQ(fills.size(), 8u);
+  EXPECT_EQ(fills[2].rect, (RECT{110, 10, 120, 20}));
+  EXPECT_EQ(fills[2].color, 0u);
+  EXPECT_EQ(GetGdiCounters().brushesCreated - before.brushesCreated, 1);
+  EXPECT_EQ(GetGdiCounters().brushesDeleted - before.brushesDeleted, 1);
+  // An open lasso, or no highlights: no handles.
+  lasso->m_bClosed = false;
+  dc.Clear();
+  DrawSelectionOverlayOn(dc.Dc(), SelectionOverlay{note, *lasso, dash, Point{0, 0}, Point{0, 0}, 1.0}, true, handles);
+  EXPECT_TRUE(dc.CallsOf(GdiCall::FillRect).empty());
+  dc.Clear();
+  DrawSelectionOverlayOn(dc.Dc(), SelectionOverlay{note, *lasso, dash, Point{0, 0}, Point{0, 0}, 1.0}, false, handles);
+  EXPECT_EQ(dc.calls.size(), 2u);
+  dc.Dc().SelectObject(static_cast<HPEN>(GetStockObject(BLACK_PEN)));
+  DeleteObject(dash);
+}
+
+}  // namespace

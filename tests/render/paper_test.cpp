@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "render/note_render.h"
+#include "render/paper.h"
+#include "render_test_util.h"
+
+namespace {
+
+constexpr COLORREF kRuling = RGB(0, 128, 255);   // the default 0x00FF8000
+constexpr COLORREF kBlended = RGB(63, 159, 255);  // a quarter toward white
+
+// The ruling as text: each ruling pen as "pen W RRGGBB", each line as "hY"
+// (across the clip) or "vX" (down it). Pens put back afterwards are left out.
+std::string Ruling(const RecordingDC& dc, const RECT& clip) {
+  std::ostringstream out;
+  const HPEN stock = static_cast<HPEN>(GetStockObject(BLACK_PEN));
+  for (size_t i = 0; i < dc.calls.size(); ++i) {
+    const GdiCall& c = dc.calls[i];
+    if (c.kind == GdiCall::SelectPen && c.object != stock) {
+      out << "| pen " << c.penWidth << " " << std::hex << int(GetRValue(c.color)) << "," << int(GetGValue(c.color))
+          << "," << int(GetBValue(c.color)) << std::dec << " |";
+    } else if (c.kind == GdiCall::MoveTo && i + 1 < dc.calls.size()) {
+      const POINT a = c.points[0], b = dc.calls[i + 1].points[0];
+      if (a.y == b.y && a.x == clip.left && b.x == clip.right)
+        out << " h" << a.y;
+      else if (a.x == b.x && a.y == clip.top && b.y == clip.bottom)
+        out << " v" << a.x;
+      else
+        out << " ?";
+    }
+  }
+  return out.str();
+}
+
+std::string Lines(char axis, int from, int step, int last) {
+  std::string s;
+  for (int v = from; v <= last; v += step) s += std::string(" ") + axis + std::to_string(v);
+  return s;
+}
+
+struct PaperCase {
+  const char* name;
+  PaperKind kind;
+  double zoom;
+  Point origin;
+  std::string expected;
+};
+
+TEST(Paper, EachKindAtEachZoomInTwoPasses) {
+  const RECT clip{0, 0, 240, 300};
+  const std::string p0 = "| pen 2 3f,9f,ff |", p1 = "| pen 1 0,80,ff |";
+  const std::string thin0 = "| pen 0 3f,9f,ff |";
+  const std::string lines1 = Lines('h', 0, 120, 300), lines05 = Lines('h', 0, 60, 300);
+  const std::string lines037 = Lines('h', 0, 45, 300), lines025 = Lines('h', 0, 30, 300);
+  const std::string faded037 = "| pen 1 a1,d0,ff |", faded025 = "| pen 1 bf,df,ff |";
+  const std::string cheq05 = Lines('h', 0, 20, 300) + Lines('v', 0, 20, 240);
+  const std::string quad1 = Lines('h', 0, 80, 300) + Lines('v', 0, 40, 240);
+  const std::string quadR = Lines('h', 0, 80, 300) + Lines('v', 30, 40, 240);
+  const std::string quad037 = Lines('h', 0, 30, 300) + Lines('v', 0, 15, 240);
+  // Elementary at zoom 1: bands from one band above the clip, thin lines at
+  // 0 and s, the thick one at 2s.
+  const std::string elemThin = " h-120 h-80 h0 h40 h120 h160 h240 h280", elemThick = " h-40 h80 h200 h320";
+  const PaperCase cases[] = {
+      {"blank", 0, 1.0, {0, 0}, ""},
+      {"unknown kind", 9, 1.0, {0, 0}, ""},
+      {"lines 1", 1, 1.0, {0, 0}, p0 + lines1 + p1 + lines1},
+      {"lines 0.5", 1, 0.5, {0, 0}, p0 + lines05 + p1 + lines05},
+      {"lines 0.37 (G 15, 3G 45)", 1, 0.37, {0, 0}, thin0 + lines037 + faded037 + lines037},
+      {"lines 0.25", 1, 0.25, {0, 0}, thin0 + lines025 + faded025 + lines025},
+      {"lines scrolled by 100", 1, 1.0, {0, -100}, p0 + " h20 h140 h260" + p1 + " h20 h140 h260"},
+      {"elementary 1", 2, 1.0, {0, 0},
+       p0 + elemThin + "| pen 4 3f,9f,ff |" + elemThick + p1 + elemThin + "| pen 3 0,80,ff |" + elemThick},
+      {"chequered 0.5", 3, 0.5, {0, 0}, p0 + cheq05 + p1 + cheq05},
+      {"quadrilled 1", 4, 1.0, {0, 0}, p0 + quad1 + p1 + quad1},
+      {"quadrilled 0.37", 4, 0.37, {0, 0}, thin0 + quad037 + faded037 + quad037},
+      // L = 50: the first vertical line is 30 pixels in (note x 80).
+      {"quadrilled scrolled right by 50", 4, 1.0, {-50, 0}, p0 + quadR + p1 + quadR},
+  };
+  for (const PaperCase& c : cases) {
+    Note note;
+    note.m_nPaper = c.kind;
+    RecordingDC dc(clip);
+    const long created = GetGdiCounters().pensCreated, deleted = GetGdiCounters().pensDeleted;
+    RenderNote(note, dc.Dc(), c.origin, c.zoom, false);
+    EXPECT_EQ(Ruling(dc, clip), c.expected) << c.name;
+    const long pens = GetGdiCounters().pensCreated - created;
+    EXPECT_EQ(pens, c.kind == 2 ? 4 : (c.kind >= 1 && c.kind <= 4) ? 2 : 0) << c.name;
+    EXPECT_EQ(GetGdiCounters().pensDeleted - deleted, pens) << c.name << ": every ruling pen is deleted";
+    EXPECT_EQ(g_hPaperPen, nullptr);
+    EXPECT_EQ(dc.CurrentPen(), GetStockObject(BLACK_PEN)) << c.name << ": the previous pen is back";
+  }
+}
+
+TEST(Paper, SoftEdgePixels) {
+  struct Case {
+    PaperKind kind;
+    double zoom;
+    int line;                            // device y of a ruling line
+    std::vector<COLORREF> column;        // pixels at line - 2 .. line + 2
+  };
+  const COLORREF W = RGB(255, 255, 255);
+  const Case cases[] = {
+      {1, 1.0, 120, {W, kBlended, kRuling, W, W}},
+      {1, 0.25, 30, {W, W, RGB(191, 223, 255), W, W}},  // one faded pixel over the blended one
+      {2, 1.0, 80, {kBlended, kRuling, kRuling, kRuling, W}},  // thick: 4 then 3 pixels
+  };
+  for (const Case& c : cases) {
+    Note note;
+    note.m_nPaper = c.kind;
+    Canvas canvas(240, 300);
+    DeviceContext dc(canvas.surface);
+    RenderNote(note, *CDC::FromHandle(&dc), Point{0, 0}, c.zoom, false);
+    std::vector<COLORREF> column;
+    for (int y = c.line - 2; y <= c.line + 2; ++y) column.push_back(canvas.At(100, y));
+    EXPECT_EQ(column, c.column) << "kind " << c.kind << " zoom " << c.zoom;
+  }
+}
+
+TEST(Paper, BlendsTowardThePaperColourAndGuardsSpacing) {
+  Note note;
+  note.m_nPaper = 1;
+  note.m_crPaper = RGB(255, 255, 0);
+  note.m_crLines = RGB(0, 0, 255);
+  RecordingDC dc(RECT{0, 0, 100, 100});
+  RenderNote(note, dc.Dc(), Point{0, 0}, 1.0, false);
+  // Each component moves a quarter of the way, truncating: 0 + 255 / 4,
+  // 0 + 255 / 4, 255 + (0 - 255) / 4 = 192.
+  EXPECT_EQ(Ruling(dc, RECT{0, 0, 100, 100}).rfind("| pen 2 3f,3f,c0 |", 0), 0u);
+  // A spacing that rounds to no pixel, or none at all, draws no ruling.
+  for (int spacing : {0, -40, 1}) {
+    note.m_nLineSpacing = spacing;
+    RecordingDC d2(RECT{0, 0, 100, 100});
+    RenderNote(note, d2.Dc(), Point{0, 0}, 0.1, false);
+    EXPECT_TRUE(d2.CallsOf(GdiCall::LineTo).empty()) << spacing;
+  }
+}
+
+}  // namespace

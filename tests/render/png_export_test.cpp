@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "render/png_export.h"
+#include "render_test_util.h"
+
+namespace {
+
+struct Decoded {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> rgb;
+  COLORREF At(int x, int y) const {
+    const size_t i = (static_cast<size_t>(y) * width + x) * 3;
+    return RGB(rgb[i], rgb[i + 1], rgb[i + 2]);
+  }
+};
+
+bool Decode(const std::string& path, Decoded& out) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+  image.format = PNG_FORMAT_RGB;
+  out.width = static_cast<int>(image.width);
+  out.height = static_cast<int>(image.height);
+  out.rgb.resize(PNG_IMAGE_SIZE(image));
+  return png_image_finish_read(&image, nullptr, out.rgb.data(), 0, nullptr) != 0;
+}
+
+class PngExport : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          ("render_png_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  std::filesystem::path dir;
+};
+
+TEST_F(PngExport, ImageOfTheExtentTimesTheZoomWithPaperAndInk) {
+  Note note;
+  note.m_nPaper = 1;
+  AddStroke(note, {{10, 10}, {90, 10}, {90, 150}}, PenStyle{2, RGB(255, 0, 0), 0});
+  // Extent: outer right 92, outer bottom 152.
+  const std::string path = (dir / "note.png").string();
+  std::string error;
+  ASSERT_TRUE(ExportNotePng(note, 0.5, path, error)) << error;
+  Decoded img;
+  ASSERT_TRUE(Decode(path, img));
+  EXPECT_EQ(img.width, 46);
+  EXPECT_EQ(img.height, 76);
+  EXPECT_EQ(img.At(20, 5), RGB(255, 0, 0));
+  EXPECT_EQ(img.At(20, 30), RGB(255, 255, 255));
+  EXPECT_EQ(img.At(20, 60), RGB(0, 128, 255)) << "the ruling at note y 120";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1) << "no temporary file left";
+}
+
+TEST_F(PngExport, EmptyNoteIsOnePixelAndFailuresLeaveTheTargetAlone) {
+  Note note;
+  const std::string path = (dir / "empty.png").string();
+  std::string error;
+  ASSERT_TRUE(ExportNotePng(note, 1.0, path, error)) << error;
+  Decoded img;
+  ASSERT_TRUE(Decode(path, img));
+  EXPECT_EQ(img.width, 1);
+  EXPECT_EQ(img.height, 1);
+
+  AddStroke(note, {{0, 0}, {100000, 100000}}, PenStyle{1, 0, 0});
+  const auto before = std::filesystem::file_size(path);
+  EXPECT_FALSE(ExportNotePng(note, 10.0, path, error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(std::filesystem::file_size(path), before);
+  for (double bad : {0.0, -1.0}) EXPECT_FALSE(ExportNotePng(note, bad, path, error)) << bad;
+  error.clear();
+  EXPECT_FALSE(ExportNotePng(note, 0.001, (dir / "missing" / "x.png").string(), error));
+  EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
