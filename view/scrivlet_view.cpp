@@ -1,5 +1,6 @@
 #include "view/scrivlet_view.h"
 
+#include "platform/ui/command_bar.h"
 #include "storage/doc/scrivlet_doc.h"
 #include "view/command_ids.h"
 
@@ -99,7 +100,7 @@ BOOL CScrivletView::OnCommand(WPARAM wParam, LPARAM lParam) {
 int CScrivletView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   const int result = CScrollView::OnCreate(lpCreateStruct);
   if (result != -1) {
-    ShowDoneButtonInFrame();
+    SHDoneButton(m_hWnd, SHDB_SHOW);
   }
   UpdatePenMarks(ID_TOOLS_BLUEPEN);
   CheckFrameButton(ID_TOOLS_AUTOSCROLL, TRUE);

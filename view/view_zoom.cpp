@@ -1,4 +1,5 @@
 // Zoom, fit and scrolling, and restoring the note's kept position.
+#include "model/note.h"
 #include "view/scrivlet_view.h"
 
 void CScrivletView::OnZoomIn() {

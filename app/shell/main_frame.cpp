@@ -74,12 +74,16 @@ void CMainFrame::OnDocListCommandBar(NMHDR* pNotifyStruct, LRESULT* pResult) {
     pBar->InsertMenuBar(IDM_DOCLIST);
     pBar->SendMessage(TB_SETTOOLTIPS, 1, reinterpret_cast<LPARAM>(m_toolTips));
   }
-  CFrameWnd::OnNotify...;
+  const AFX_MSGMAP_ENTRY* pBase = AfxFindMessageEntry(CFrameWnd::GetThisMessageMap(), WM_NOTIFY,
+                                                     pNotifyStruct->code, UINT(pNotifyStruct->idFrom));
+  if (pBase != nullptr) {
+    *pResult = pBase->pfn(this, 0, reinterpret_cast<LPARAM>(pNotifyStruct));
+  }
 }
 
 LPWSTR LoadResourceString(UINT nID) {
   WCHAR buffer[256] = {};
-  const int length = ::LoadStringW(nullptr, nID, buffer, 256);
+  const int length = ::LoadString(nullptr, nID, buffer, 256);
   auto* copy = new WCHAR[length + 1];
   std::copy(buffer, buffer + length + 1, copy);
   return copy;

@@ -2,7 +2,7 @@
 // view and owns the command bar with its menus, toolbar and tooltips.
 #pragma once
 
-#include "platform/ui/ce_command_bar.h"
+#include "platform/ui/command_bar.h"
 #include "platform/ui/frame_wnd.h"
 
 class CMainFrame : public CFrameWnd {

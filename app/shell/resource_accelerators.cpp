@@ -3,11 +3,17 @@
 
 #include "view/command_ids.h"
 
-const std::vector<AcceleratorResource>& NoteAccelerators() {
-  static const std::vector<AcceleratorResource> table = {
-      {'N', ID_FILE_NEW},   {'O', ID_FILE_OPEN},  {'S', ID_FILE_SAVE},
-      {'Q', ID_APP_EXIT}, {'Z', ID_EDIT_UNDO},   {'X', ID_EDIT_CUT},
-      {'C', ID_EDIT_COPY},   {'V', ID_EDIT_PASTE},
+std::vector<ACCEL> NoteAccelerators() {
+  const struct {
+    char key;
+    UINT nID;
+  } keys[] = {
+      {'N', ID_FILE_NEW},  {'O', ID_FILE_OPEN},  {'S', ID_FILE_SAVE}, {'Q', ID_APP_EXIT},
+      {'Z', ID_EDIT_UNDO}, {'X', ID_EDIT_CUT},   {'C', ID_EDIT_COPY}, {'V', ID_EDIT_PASTE},
   };
+  std::vector<ACCEL> table;
+  for (const auto& k : keys) {
+    table.push_back(ACCEL{BYTE(FVIRTKEY | FCONTROL), WORD(k.key), WORD(k.nID)});
+  }
   return table;
 }

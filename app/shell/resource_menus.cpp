@@ -5,17 +5,28 @@
 
 namespace {
 
-MenuItemResource Item(const char* text, UINT id, bool checked = false) {
-  return MenuItemResource{text, id, checked, {}};
+MenuResourceItem Item(const char* text, UINT id, bool checked = false) {
+  MenuResourceItem item;
+  item.text = text;
+  item.nID = id;
+  item.bChecked = checked;
+  return item;
 }
 
-MenuItemResource Separator() { return MenuItemResource{}; }
-
-MenuItemResource Popup(const char* text, std::vector<MenuItemResource> items) {
-  return MenuItemResource{text, 0, false, std::move(items)};
+MenuResourceItem Separator() {
+  MenuResourceItem item;
+  item.bSeparator = true;
+  return item;
 }
 
-std::vector<MenuItemResource> EditMenu() {
+MenuResourceItem Popup(const char* text, std::vector<MenuResourceItem> items) {
+  MenuResourceItem item;
+  item.text = text;
+  item.popup = std::move(items);
+  return item;
+}
+
+std::vector<MenuResourceItem> EditMenu() {
   return {
       Item("Undo", ID_EDIT_UNDO),
       Item("Redo", ID_EDIT_REDO),
@@ -25,7 +36,7 @@ std::vector<MenuItemResource> EditMenu() {
   };
 }
 
-std::vector<MenuItemResource> ToolsMenu() {
+std::vector<MenuResourceItem> ToolsMenu() {
   return {
       Item("Save", ID_TOOLS_SAVE),
       Item("Save As...", ID_FILE_SAVE_AS),
@@ -54,7 +65,7 @@ std::vector<MenuItemResource> ToolsMenu() {
   };
 }
 
-std::vector<MenuItemResource> ViewMenu() {
+std::vector<MenuResourceItem> ViewMenu() {
   return {
       Item("50%", ID_VIEW_ZOOM50),
       Item("100%", ID_VIEW_ZOOM100, true),
@@ -77,22 +88,12 @@ std::vector<MenuItemResource> ViewMenu() {
 
 }  // namespace
 
-const std::vector<MenuItemResource>& NoteMenu() {
-  static const std::vector<MenuItemResource> menu = {
-      Popup("Edit", EditMenu()),
-      Popup("Tools", ToolsMenu()),
-      Popup("View", ViewMenu()),
-  };
-  return menu;
+MenuResource NoteMenu() {
+  return MenuResource{{Popup("Edit", EditMenu()), Popup("Tools", ToolsMenu()),
+                       Popup("View", ViewMenu())}};
 }
 
-const std::vector<MenuItemResource>& DocListMenu() {
-  static const std::vector<MenuItemResource> menu = {
-      Popup("Tools",
-            {
-                Item("About Scrivlet...", ID_APP_ABOUT),
-                Item("E&xit", ID_APP_QUIT),
-            }),
-  };
-  return menu;
+MenuResource DocListMenu() {
+  return MenuResource{{Popup("Tools", {Item("About Scrivlet...", ID_APP_ABOUT),
+                                       Item("E&xit", ID_APP_QUIT)})}};
 }

@@ -1,0 +1,21 @@
+// Runs the window program as a child process and waits for its first paint.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+struct ProgramRun {
+  pid_t pid = -1;
+  int stdoutFd = -1;
+};
+
+// Starts the program with its own settings and documents folders under
+// folder, on the offscreen platform, with the first-paint report switched on.
+ProgramRun StartProgram(const std::string& program, const std::string& folder);
+// Blocks until the program prints its first-paint line; false if it ended or
+// closed its output first.
+bool WaitForFirstPaint(const ProgramRun& run);
+// Peak resident set of the running program, in kB (VmHWM).
+long PeakResidentKb(pid_t pid);
+void StopProgram(ProgramRun& run);

@@ -1,0 +1,57 @@
+// Start-up of the window program to its first painted window, and the
+// memory the idle program holds, on the offscreen platform.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "program_run.h"
+
+namespace {
+
+std::string ScratchFolder() {
+  const auto folder = std::filesystem::temp_directory_path() / "scrivlet-startup-bench";
+  std::filesystem::create_directories(folder);
+  return folder.string();
+}
+
+void BM_StartToFirstPaint(benchmark::State& state) {
+  const std::string folder = ScratchFolder();
+  for (auto _ : state) {
+    ProgramRun run = StartProgram(SCRIVLET_PROGRAM, folder);
+    if (!WaitForFirstPaint(run)) {
+      StopProgram(run);
+      state.SkipWithError("the program ended before its first paint");
+      return;
+    }
+    state.PauseTiming();
+    StopProgram(run);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_StartToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+
+// One idle second after the first paint, so the timers have ticked and the
+// figure is what the program keeps, not a start-up transient.
+void BM_IdlePeakResident(benchmark::State& state) {
+  const std::string folder = ScratchFolder();
+  long peakKb = 0;
+  for (auto _ : state) {
+    ProgramRun run = StartProgram(SCRIVLET_PROGRAM, folder);
+    if (!WaitForFirstPaint(run)) {
+      StopProgram(run);
+      state.SkipWithError("the program ended before its first paint");
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    peakKb = PeakResidentKb(run.pid);
+    StopProgram(run);
+  }
+  state.counters["peak_rss_kB"] = double(peakKb);
+}
+BENCHMARK(BM_IdlePeakResident)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
