@@ -1,0 +1,150 @@
+// The SVG text of notes and strokes, to the byte.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/edit_record.h"
+#include "storage/byte_stream.h"
+#include "storage/note_svg.h"
+#include "tests/storage/note_bytes.h"
+
+namespace {
+
+class StringStream : public ByteStream {
+ public:
+  int Write(const char* buffer, unsigned length) override {
+    m_text.append(buffer, length);
+    ++m_nCalls;
+    return int(length);
+  }
+  std::string m_text;
+  int m_nCalls = 0;
+};
+
+std::string Header(int cx, int cy) {
+  return "<?xml version=\"1.0\"?>\n\n"
+         "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" \"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\n"
+         "<svg \n\txmlns=\"http://www.w3.org/2000/svg\"\n\txmlns:xlink=\"http://www.w3.org/1999/xlink\"\n\t"
+         "xmlns:ev=\"http://www.w3.org/2001/xml-events\"\n\tversion=\"1.0\"\n\theight=\"" +
+         std::to_string(cy) + "px\"\n\twidth=\"" + std::to_string(cx) + "px\"\n>\n\n";
+}
+
+std::string Svg(Note& note) {
+  StringStream out;
+  ExportSvg(note, out);
+  return out.m_text;
+}
+
+std::string StrokeSvg(const Stroke& s) {
+  StringStream out;
+  s.ExportSvg(out);
+  return out.m_text;
+}
+
+std::string Ellipse(const std::string& colour, int cx, int cy, int r) {
+  return "\t<ellipse \n\t\tstyle=\"\n\t\t\tstroke:#" + colour + ";\n\t\t\tstroke-width:1px;\n\t\t\tfill:#" + colour +
+         "\n\t\t\"\n\t\tcx=\"" + std::to_string(cx) + "\" cy=\"" + std::to_string(cy) + "\" rx=\"" + std::to_string(r) +
+         "\" ry=\"" + std::to_string(r) + "\"\n\t/>\n";
+}
+
+TEST(SvgExport, EmptyNote) {
+  Note note;
+  EXPECT_EQ(Svg(note), Header(0, 0) + "\n</svg>");
+}
+
+TEST(SvgExport, TwoPointStrokeIsAPath) {
+  Note note;
+  AddStroke(note, PenStyle{2, 0x800000, 0}, {{10, 20}, {30, 40}});
+  EXPECT_EQ(Svg(note), Header(32, 42) +
+                           "\t<path \n\t\tstyle=\"\n\t\t\tstroke:#000080;\n\t\t\tstroke-width:2px;\n\t\t\tfill:none\n\t\t\"\n\n"
+                           "\t\td=\"\n\t\t\tM 10 20\n\t\t\tL 30 40\n\t\t\"\n\t/>\n"
+                           "\n</svg>");
+}
+
+TEST(SvgExport, MarkerTapIsAnEllipse) {
+  Note note;
+  AddStroke(note, PenStyle{60, 0x00FFFF, 1}, {{100, 50}});
+  EXPECT_EQ(Svg(note), Header(160, 110) + Ellipse("ffff00", 100, 50, 30) + "\n</svg>");
+}
+
+TEST(SvgExport, DotRadiusAndColourDigits) {
+  const struct {
+    PenStyle pen;
+    std::string colour;
+    int radius;
+  } cases[] = {{{1, 0, 0}, "000000", 1},      {{2, 0x0000FF, 0}, "ff0000", 1}, {{3, 0xA0A0A0, 0}, "a0a0a0", 1},
+               {{4, 0x123456, 0}, "563412", 2}, {{5, 0xFEDCBA, 0}, "badcfe", 2}, {{256, 0x0F0E0D, 0}, "0d0e0f", 128}};
+  for (const auto& c : cases) {
+    Note note;
+    const Stroke& s = AddStroke(note, c.pen, {{-7, 3}});
+    EXPECT_EQ(StrokeSvg(s), Ellipse(c.colour, -7, 3, c.radius)) << c.pen.width;
+  }
+}
+
+TEST(SvgExport, DotOrPathByPoints) {
+  Note note;
+  // Two equal first points are both kept, and still make a dot.
+  EXPECT_EQ(StrokeSvg(AddStroke(note, PenStyle{4, 0, 0}, {{5, 5}, {5, 5}})), Ellipse("000000", 5, 5, 2));
+  EXPECT_NE(StrokeSvg(AddStroke(note, PenStyle{4, 0, 0}, {{5, 5}, {5, 6}})).find("<path "), std::string::npos);
+  // Equal points beyond the first block make a path.
+  // 70 zigzag points scaled to nothing: all on one spot, over two blocks.
+  Stroke& many = AddStroke(note, PenStyle{4, 0, 0}, {});
+  for (int i = 0; i < 70; ++i) many.AddPoint(Point{i, i % 2});
+  many.m_dScaleX = many.m_dScaleY = 0.0;
+  many.m_ptOffset = Point{1, 1};
+  many.ApplyTransform();
+  ASSERT_EQ(many.PointCount(), 70);
+  const std::string path = StrokeSvg(many);
+  EXPECT_EQ(path.rfind("\t<path ", 0), 0u);
+  std::size_t lines = 0;
+  for (std::size_t at = path.find("\n\t\t\tL 1 1"); at != std::string::npos; at = path.find("\n\t\t\tL 1 1", at + 1)) ++lines;
+  EXPECT_EQ(lines, 69u);
+  // No points, no text.
+  EXPECT_EQ(StrokeSvg(AddStroke(note, PenStyle{4, 0, 0}, {})), "");
+}
+
+TEST(SvgExport, EditRecordsAndNegativeStrokes) {
+  Note note;
+  AddStroke(note, PenStyle{2, 0, 0}, {{-50, -60}, {-40, -30}});
+  note.Objects().Append(new ModifyRecord);
+  AddStroke(note, PenStyle{2, 0, 0}, {{3, 4}});
+  // The extent is measured from (0, 0) and no offset is applied.
+  EXPECT_EQ(Svg(note), Header(5, 6) +
+                           "\t<path \n\t\tstyle=\"\n\t\t\tstroke:#000000;\n\t\t\tstroke-width:2px;\n\t\t\tfill:none\n\t\t\"\n\n"
+                           "\t\td=\"\n\t\t\tM -50 -60\n\t\t\tL -40 -30\n\t\t\"\n\t/>\n" +
+                           Ellipse("000000", 3, 4, 1) + "\n</svg>");
+}
+
+TEST(ByteStreams, WriteIntFormats) {
+  const std::pair<int, std::string> cases[] = {
+      {0, "0"}, {7, "7"}, {-15, "-15"}, {10, "10"}, {2147483647, "2147483647"}, {INT32_MIN, "-2147483648"}};
+  for (const auto& [value, text] : cases) {
+    StringStream out;
+    EXPECT_EQ(WriteInt(out, value), int(text.size()));
+    EXPECT_EQ(out.m_text, text);
+    EXPECT_EQ(out.m_nCalls, 1);
+  }
+}
+
+TEST(ByteStreams, WriteStringTakesLowBytesInOneCall) {
+  StringStream out;
+  EXPECT_EQ(WriteString(out, u""), 0);
+  EXPECT_EQ(out.m_nCalls, 0);
+  EXPECT_EQ(WriteString(out, u"A\u0141\u00ff"), 3);
+  EXPECT_EQ(out.m_text, std::string("AA\xff"));
+  EXPECT_EQ(out.m_nCalls, 1);
+  const std::u16string longText(5000, u'z');
+  EXPECT_EQ(WriteString(out, longText), 5000);
+  EXPECT_EQ(out.m_nCalls, 2);
+  EXPECT_EQ(out.m_text.size(), 5003u);
+}
+
+TEST(ByteStreams, FileStreamWritesThroughTheFile) {
+  CMemFile file;
+  FileByteStream out(file);
+  EXPECT_EQ(WriteString(out, u"<svg>"), 5);
+  EXPECT_EQ(out.Write("ab", 2), 2);
+  EXPECT_EQ(file.Data(), AsciiBytes("<svg>ab"));
+}
+
+}  // namespace
