@@ -1,7 +1,11 @@
 #include "model/draw_object.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
+#include <string>
+
+#include "model/wide_int.h"
 
 DrawObject::DrawObject() {
   StampLocalTime();
@@ -12,9 +16,23 @@ DrawObject::DrawObject(const PenStyle& pen) : m_pen(pen) {
 }
 
 void DrawObject::StampLocalTime() {
+  // Converting to local time reads the zone rules and costs far more than the
+  // rest of starting a stroke; offsets change only on whole minutes, so one
+  // conversion serves every object made within the same minute and zone.
+  thread_local std::time_t cachedMinute = -1;
+  thread_local std::string cachedZone;
+  thread_local std::tm local{};
   const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  if (localtime_r(&now, &local) == nullptr) return;
+  const char* zone = std::getenv("TZ");
+  const char* zoneText = zone != nullptr ? zone : "\x01unset";
+  if (now / 60 != cachedMinute || cachedZone != zoneText) {
+    if (localtime_r(&now, &local) == nullptr) {
+      cachedMinute = -1;
+      return;
+    }
+    cachedMinute = now / 60;
+    cachedZone = zoneText;
+  }
   m_nYear = local.tm_year + 1900;
   m_nMonth = local.tm_mon + 1;
   m_nDay = local.tm_mday;
@@ -23,19 +41,19 @@ void DrawObject::StampLocalTime() {
 }
 
 std::int32_t DrawObject::OuterLeft() const {
-  return RoundToInt(m_rcBounds.left * m_dScaleX) + m_ptOffset.x - m_pen.width;
+  return WrapSub(WrapAdd(RoundToInt(m_rcBounds.left * m_dScaleX), m_ptOffset.x), m_pen.width);
 }
 
 std::int32_t DrawObject::OuterTop() const {
-  return RoundToInt(m_rcBounds.top * m_dScaleY) + m_ptOffset.y - m_pen.width;
+  return WrapSub(WrapAdd(RoundToInt(m_rcBounds.top * m_dScaleY), m_ptOffset.y), m_pen.width);
 }
 
 std::int32_t DrawObject::OuterRight() const {
-  return RoundToInt(m_rcBounds.right * m_dScaleX) + m_ptOffset.x + m_pen.width;
+  return WrapAdd(WrapAdd(RoundToInt(m_rcBounds.right * m_dScaleX), m_ptOffset.x), m_pen.width);
 }
 
 std::int32_t DrawObject::OuterBottom() const {
-  return RoundToInt(m_rcBounds.bottom * m_dScaleY) + m_ptOffset.y + m_pen.width;
+  return WrapAdd(WrapAdd(RoundToInt(m_rcBounds.bottom * m_dScaleY), m_ptOffset.y), m_pen.width);
 }
 
 namespace {

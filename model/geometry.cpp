@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "model/wide_int.h"
+
 std::int32_t RoundToInt(double v) {
   const double r = v + 0.5;
   // Out-of-range values saturate instead of overflowing the conversion.
@@ -34,16 +36,18 @@ bool InBox(Point t, Point u, Point v) {
 }
 
 bool SegmentsIntersect(Point a, Point b, Point p, Point q, bool parallelCounts) {
+  // 128-bit products keep the decision exact over the whole coordinate range.
   using I = std::int64_t;
-  const I d = (I(q.y) - p.y) * (I(b.x) - a.x) - (I(q.x) - p.x) * (I(b.y) - a.y);
-  const I n = (I(a.y) - p.y) * (I(q.x) - p.x) - (I(a.x) - p.x) * (I(q.y) - p.y);
+  using W = WideInt;
+  const W d = W(I(q.y) - p.y) * (I(b.x) - a.x) - W(I(q.x) - p.x) * (I(b.y) - a.y);
+  const W n = W(I(a.y) - p.y) * (I(q.x) - p.x) - W(I(a.x) - p.x) * (I(q.y) - p.y);
   if (d == 0) {
     if (!parallelCounts) return false;
     return InBox(a, p, q) || InBox(b, p, q) || InBox(p, a, b) || InBox(q, a, b);
   }
   // Integer division truncates toward zero, as the crossing point must.
-  const I x = a.x + n * (I(b.x) - a.x) / d;
-  const I y = a.y + n * (I(b.y) - a.y) / d;
-  return Within(x, a.x, b.x) && Within(x, p.x, q.x) && Within(y, a.y, b.y) &&
-         Within(y, p.y, q.y);
+  const W x = a.x + n * (I(b.x) - a.x) / d;
+  const W y = a.y + n * (I(b.y) - a.y) / d;
+  auto within = [](W v, I lo, I hi) { return std::min(lo, hi) <= v && v <= std::max(lo, hi); };
+  return within(x, a.x, b.x) && within(x, p.x, q.x) && within(y, a.y, b.y) && within(y, p.y, q.y);
 }

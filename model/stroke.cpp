@@ -6,6 +6,8 @@
 #include <new>
 #include <utility>
 
+#include "model/wide_int.h"
+
 Stroke::Stroke(const PenStyle& pen) : DrawObject(pen) {
   m_pFirstBlock = new PointBlock;
   m_pLastBlock = m_pFirstBlock;
@@ -31,17 +33,17 @@ Stroke::~Stroke() {
 
 namespace {
 
-bool Within(std::int32_t v, std::int32_t a, std::int32_t b) {
-  return a <= b ? (a <= v && v <= b) : (b <= v && v <= a);
-}
-
-// L lies on the segment from P to n, decided exactly in integers.
+// L lies on the segment from P to n, decided exactly: L is on the line through
+// P and n (zero cross product) and between them (the vectors from L to both
+// ends point apart, or L is an end). For P = n this leaves only L = P. It is
+// the same decision as testing the box of P and n, and it needs no branch on
+// the direction of P-n, which handwriting makes unpredictable.
 bool LiesBetween(Point p, Point l, Point n) {
-  if (p.x == n.x) return l.x == n.x && Within(l.y, p.y, n.y);
-  if (p.y == n.y) return l.y == n.y && Within(l.x, p.x, n.x);
-  using I = std::int64_t;
-  return Within(l.x, p.x, n.x) &&
-         (I(l.y) - p.y) * (I(n.x) - p.x) == (I(n.y) - p.y) * (I(l.x) - p.x);
+  const std::int64_t ax = std::int64_t(l.x) - p.x, ay = std::int64_t(l.y) - p.y;
+  const std::int64_t bx = std::int64_t(n.x) - l.x, by = std::int64_t(n.y) - l.y;
+  const WideInt cross = WideInt(ax) * by - WideInt(ay) * bx;
+  const WideInt dot = WideInt(ax) * bx + WideInt(ay) * by;
+  return (cross == 0) & (dot >= 0);
 }
 
 }  // namespace
@@ -87,22 +89,17 @@ int Stroke::PointCount() const {
 }
 
 void Stroke::Translate(Point d) {
-  ForEachPointMut([d](Point& p) {
-    p.x += d.x;
-    p.y += d.y;
-  });
-  m_rcBounds.left += d.x;
-  m_rcBounds.right += d.x;
-  m_rcBounds.top += d.y;
-  m_rcBounds.bottom += d.y;
+  ForEachPointMut([d](Point& p) { p = Point{WrapAdd(p.x, d.x), WrapAdd(p.y, d.y)}; });
+  Rect& r = m_rcBounds;
+  r = Rect{WrapAdd(r.left, d.x), WrapAdd(r.top, d.y), WrapAdd(r.right, d.x), WrapAdd(r.bottom, d.y)};
 }
 
 void Stroke::ApplyTransform() {
   const double sx = m_dScaleX;
   const double sy = m_dScaleY;
   const Point o = m_ptOffset;
-  auto mapX = [sx, o](std::int32_t x) { return RoundToInt(x * sx) + o.x; };
-  auto mapY = [sy, o](std::int32_t y) { return RoundToInt(y * sy) + o.y; };
+  auto mapX = [sx, o](std::int32_t x) { return WrapAdd(RoundToInt(x * sx), o.x); };
+  auto mapY = [sy, o](std::int32_t y) { return WrapAdd(RoundToInt(y * sy), o.y); };
   ForEachPointMut([&](Point& p) { p = Point{mapX(p.x), mapY(p.y)}; });
   // Edge by edge: a mirrored box stays inverted rather than being re-ordered.
   m_rcBounds = Rect{mapX(m_rcBounds.left), mapY(m_rcBounds.top), mapX(m_rcBounds.right),
@@ -113,15 +110,15 @@ void Stroke::ApplyTransform() {
 }
 
 void Stroke::RotateLeft(Size e) {
-  ForEachPointMut([e](Point& p) { p = Point{e.cy - p.y, p.x}; });
+  ForEachPointMut([e](Point& p) { p = Point{WrapSub(e.cy, p.y), p.x}; });
   const Rect r = m_rcBounds;
-  m_rcBounds = Rect{e.cy - r.bottom, r.left, e.cy - r.top, r.right};
+  m_rcBounds = Rect{WrapSub(e.cy, r.bottom), r.left, WrapSub(e.cy, r.top), r.right};
 }
 
 void Stroke::RotateRight(Size e) {
-  ForEachPointMut([e](Point& p) { p = Point{p.y, e.cx - p.x}; });
+  ForEachPointMut([e](Point& p) { p = Point{p.y, WrapSub(e.cx, p.x)}; });
   const Rect r = m_rcBounds;
-  m_rcBounds = Rect{r.top, e.cx - r.right, r.bottom, e.cx - r.left};
+  m_rcBounds = Rect{r.top, WrapSub(e.cx, r.right), r.bottom, WrapSub(e.cx, r.left)};
 }
 
 DrawObject* Stroke::Clone() const {

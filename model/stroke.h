@@ -28,7 +28,7 @@ class Stroke final : public DrawObject {
   void SelectByLasso(const Stroke* lasso) override;
   DrawObject* Clone() const override;
   void SwapContents(DrawObject& other) override;
-  void ApplyEdit(ObjectList list) override {}
+  void ApplyEdit(ObjectList) override {}
 
   // Appends or merges like AddPoint; false when a new block could not be
   // allocated, in which case the stroke is left exactly as it was.

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "model/edit_record.h"
+#include "model_test_util.h"
+
+namespace {
+
+using Ink = std::vector<std::vector<Point>>;
+
+// A note with one two-point stroke per entry of `starts`, each 10 units long.
+void Write(Note& note, std::initializer_list<Point> starts) {
+  for (Point p : starts) {
+    note.BeginStroke(p, kPen);
+    note.AddPointToLast({p.x + 10, p.y});
+  }
+}
+
+void Select(Note& note, std::initializer_list<int> positions) {
+  int pos = 0;
+  for (DrawObject* o = note.m_pFirst; o != nullptr; o = o->m_pNext, ++pos)
+    o->m_bSelected = std::find(positions.begin(), positions.end(), pos) != positions.end();
+}
+
+// Both lists are well formed: the last object ends the chain.
+void ExpectWellFormed(const Note& note) {
+  EXPECT_EQ(note.m_pFirst == nullptr, note.m_pLast == nullptr);
+  if (note.m_pFirst != nullptr) {
+    EXPECT_EQ(ObjectsOf(note.m_pFirst).back(), note.m_pLast);
+  }
+  EXPECT_EQ(note.m_pRedoFirst == nullptr, note.m_pRedoLast == nullptr);
+  if (note.m_pRedoFirst != nullptr) {
+    EXPECT_EQ(ObjectsOf(note.m_pRedoFirst).back(), note.m_pRedoLast);
+  }
+}
+
+}  // namespace
+
+TEST(History, UndoAndRedoOfStrokes) {
+  Note note;
+  Write(note, {{0, 0}, {0, 10}, {0, 20}});
+  note.Undo();
+  note.Undo();
+  EXPECT_EQ(StrokesOf(note), (Ink{{{0, 0}, {10, 0}}}));
+  EXPECT_EQ(ObjectsOf(note.m_pRedoFirst).size(), 2u);
+  ExpectWellFormed(note);
+
+  note.Redo();
+  EXPECT_EQ(StrokesOf(note), (Ink{{{0, 0}, {10, 0}}, {{0, 10}, {10, 10}}}));
+  ExpectWellFormed(note);
+
+  Write(note, {{0, 30}});
+  EXPECT_EQ(note.m_pRedoFirst, nullptr);
+  note.Redo();
+  EXPECT_EQ(StrokesOf(note).size(), 3u);
+  EXPECT_EQ(StrokesOf(note).back(), (std::vector<Point>{{0, 30}, {10, 30}}));
+
+  note.Undo();
+  note.Undo();
+  note.Undo();
+  note.Undo();  // one more than there is: nothing happens
+  EXPECT_EQ(note.m_pFirst, nullptr);
+  EXPECT_EQ(ObjectsOf(note.m_pRedoFirst).size(), 3u);
+  ExpectWellFormed(note);
+}
+
+TEST(History, UndoOnAnEmptyNoteChangesNothing) {
+  Note note;
+  note.Undo();
+  note.Redo();
+  EXPECT_EQ(note.m_pFirst, nullptr);
+  EXPECT_EQ(note.m_pRedoFirst, nullptr);
+}
+
+TEST(History, NewEditsEmptyTheRedoList) {
+  Note note;
+  Write(note, {{0, 0}, {0, 10}});
+  note.Undo();
+  note.RecordModification();
+  EXPECT_EQ(note.m_pRedoFirst, nullptr);
+  note.Undo();
+  note.Undo();
+  ASSERT_NE(note.m_pRedoFirst, nullptr);
+  note.EraseSelected();
+  EXPECT_EQ(note.m_pRedoFirst, nullptr);
+}
+
+TEST(History, UndoOfAMoveRestoresTheStrokesAndRedoMovesThemAgain) {
+  Note note;
+  Write(note, {{0, 0}, {0, 10}, {0, 20}});
+  Select(note, {0, 2});
+  note.RecordModification();
+  note.TranslateSelected({5, 7});
+  const Ink moved{{{5, 7}, {15, 7}}, {{0, 10}, {10, 10}}, {{5, 27}, {15, 27}}};
+  const Ink before{{{0, 0}, {10, 0}}, {{0, 10}, {10, 10}}, {{0, 20}, {10, 20}}};
+  ASSERT_EQ(StrokesOf(note), moved);
+
+  note.Undo();
+  EXPECT_EQ(StrokesOf(note), before);
+  EXPECT_EQ(note.m_pFirst->m_rcBounds, (Rect{0, 0, 10, 0}));
+  note.Redo();
+  EXPECT_EQ(StrokesOf(note), moved);
+  EXPECT_EQ(note.m_pFirst->m_rcBounds, (Rect{5, 7, 15, 7}));
+  note.Undo();
+  EXPECT_EQ(StrokesOf(note), before);
+  ExpectWellFormed(note);
+}
+
+TEST(History, UndoOfAResizeRestoresTheStrokes) {
+  Note note;
+  Write(note, {{10, 10}, {10, 30}});
+  Select(note, {1});
+  note.RecordModification();
+  note.SetSelectedTransform(2.0, 2.0, {-10, -30});
+  note.ApplySelectedTransform();
+  ASSERT_EQ(StrokesOf(note)[1], (std::vector<Point>{{10, 30}, {30, 30}}));
+  note.Undo();
+  EXPECT_EQ(StrokesOf(note), (Ink{{{10, 10}, {20, 10}}, {{10, 30}, {20, 30}}}));
+  EXPECT_EQ(note.m_pLast->m_rcBounds, (Rect{10, 30, 20, 30}));
+}
+
+TEST(History, ModifyRecordSkipsPositionsBeyondTheList) {
+  Note note;
+  Write(note, {{0, 0}});
+  ModifyRecord record;
+  record.AppendEntry(0, MakeStroke({{50, 50}, {60, 60}}));
+  record.AppendEntry(5, MakeStroke({{70, 70}, {80, 80}}));
+  record.ApplyEdit(note.Objects());
+  EXPECT_EQ(StrokesOf(note), (Ink{{{50, 50}, {60, 60}}}));
+  EXPECT_EQ(note.m_pFirst, note.m_pLast);
+}
+
+TEST(History, EraseOfFirstAndLastComesBackInOrder) {
+  Note note;
+  Write(note, {{0, 0}, {0, 10}});
+  Select(note, {1});
+  note.RecordModification();  // a record between the strokes
+  Write(note, {{0, 20}, {0, 30}});
+  // A, B, record, C, D: erase A and D; the record is always selected.
+  const auto all = ObjectsOf(note.m_pFirst);
+  ASSERT_EQ(all.size(), 5u);
+  Select(note, {0, 2, 4});
+  note.EraseSelected();
+  const auto erased = ObjectsOf(note.m_pFirst);
+  ASSERT_EQ(erased.size(), 3u);
+  EXPECT_EQ(erased[0], all[1]);
+  EXPECT_EQ(erased[1], all[3]);
+  EXPECT_NE(dynamic_cast<EraseRecord*>(erased[2]), nullptr);
+  ExpectWellFormed(note);
+
+  for (int round = 0; round < 2; ++round) {
+    note.Undo();
+    EXPECT_EQ(ObjectsOf(note.m_pFirst), all) << round;
+    ExpectWellFormed(note);
+    note.Redo();
+    auto again = ObjectsOf(note.m_pFirst);
+    EXPECT_EQ(again, erased) << round;
+    ExpectWellFormed(note);
+  }
+  note.Undo();
+  EXPECT_EQ(ObjectsOf(note.m_pFirst), all);
+  EXPECT_EQ(note.m_pLast, all[4]);
+  EXPECT_EQ(note.m_pLast->m_pNext, nullptr);
+}
+
+TEST(History, EraseOfEveryObjectEmptiesTheListAndUndoRefillsIt) {
+  Note note;
+  Write(note, {{0, 0}, {0, 10}, {0, 20}});
+  const auto all = ObjectsOf(note.m_pFirst);
+  note.EraseSelected();  // new strokes start selected
+  ASSERT_EQ(ObjectsOf(note.m_pFirst).size(), 1u);
+  note.Undo();
+  EXPECT_EQ(ObjectsOf(note.m_pFirst), all);
+  note.Redo();
+  EXPECT_EQ(StrokesOf(note).size(), 0u);
+  ExpectWellFormed(note);
+}
+
+TEST(History, EmptyEraseIsAnUndoStepThatChangesNothing) {
+  Note note;
+  Write(note, {{0, 0}, {0, 10}});
+  note.SelectByLasso(nullptr);
+  const auto all = ObjectsOf(note.m_pFirst);
+  note.EraseSelected();
+  ASSERT_EQ(ObjectsOf(note.m_pFirst).size(), 3u);
+  auto* record = dynamic_cast<EraseRecord*>(note.m_pLast);
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->m_pFirstEntry, nullptr);
+  note.Undo();
+  EXPECT_EQ(ObjectsOf(note.m_pFirst), all);
+  EXPECT_EQ(note.m_pRedoLast, record);
+}
+
+TEST(History, UndoOfAMoveMadeBeforeARotationBringsBackTheUnrotatedCopy) {
+  Note note;
+  Write(note, {{10, 10}});
+  note.RecordModification();
+  note.TranslateSelected({5, 0});
+  note.RotateLeft();  // extent (27, 12)
+  ASSERT_EQ(StrokesOf(note), (Ink{{{2, 15}, {2, 25}}}));
+  note.Undo();  // the move record: the rotation is not a step of its own
+  EXPECT_EQ(StrokesOf(note), (Ink{{{10, 10}, {20, 10}}}));
+  EXPECT_EQ(note.m_pFirst->m_rcBounds, (Rect{10, 10, 20, 10}));
+}
+
+TEST(Selection, NoteOperationsTouchOnlySelectedObjects) {
+  Note note;
+  Write(note, {{0, 0}, {0, 50}});
+  auto lasso = std::make_unique<Stroke>(Point{-5, -5}, kPen);
+  for (Point p : {Point{20, -5}, Point{20, 5}, Point{-5, 5}, Point{-5, -5}}) lasso->AddPoint(p);
+  note.RecordModification();
+  note.SelectByLasso(lasso.get());
+  auto objects = ObjectsOf(note.m_pFirst);
+  EXPECT_TRUE(objects[0]->m_bSelected);
+  EXPECT_FALSE(objects[1]->m_bSelected);
+  EXPECT_TRUE(objects[2]->m_bSelected) << "edit records keep their flag";
+
+  note.SetSelectedTransform(2.0, 1.0, {3, 0});
+  EXPECT_EQ(objects[0]->m_dScaleX, 2.0);
+  EXPECT_EQ(objects[0]->m_ptOffset, (Point{3, 0}));
+  EXPECT_EQ(objects[1]->m_dScaleX, 1.0);
+  note.ApplySelectedTransform();
+  note.TranslateSelected({0, 1});
+  EXPECT_EQ(StrokesOf(note), (Ink{{{3, 1}, {23, 1}}, {{0, 50}, {10, 50}}}));
+  EXPECT_EQ(objects[0]->m_dScaleX, 1.0);
+
+  note.SelectByLasso(nullptr);
+  EXPECT_FALSE(objects[0]->m_bSelected);
+  EXPECT_TRUE(objects[2]->m_bSelected);
+}

@@ -1,0 +1,47 @@
+// Small helpers shared by the model tests.
+#pragma once
+
+#include <ostream>
+#include <vector>
+
+#include "model/draw_object.h"
+#include "model/note.h"
+#include "model/stroke.h"
+
+inline std::ostream& operator<<(std::ostream& os, const Point& p) {
+  return os << "(" << p.x << ", " << p.y << ")";
+}
+
+inline std::ostream& operator<<(std::ostream& os, const Rect& r) {
+  return os << "(" << r.left << ", " << r.top << ")-(" << r.right << ", " << r.bottom << ")";
+}
+
+inline std::vector<Point> PointsOf(const Stroke& s) {
+  std::vector<Point> out;
+  s.ForEachPoint([&out](const Point& p) { out.push_back(p); });
+  return out;
+}
+
+inline const PenStyle kPen{2, 0x00800000, 0};
+
+// A stroke made of the given points, added one by one.
+inline Stroke* MakeStroke(const std::vector<Point>& pts, PenStyle pen = kPen) {
+  auto* s = new Stroke(pen);
+  for (const Point& p : pts) s->AddPoint(p);
+  return s;
+}
+
+// The objects of a list from first to last.
+inline std::vector<DrawObject*> ObjectsOf(DrawObject* first) {
+  std::vector<DrawObject*> out;
+  for (DrawObject* o = first; o != nullptr; o = o->m_pNext) out.push_back(o);
+  return out;
+}
+
+// The points of a note as the strokes of its object list show them.
+inline std::vector<std::vector<Point>> StrokesOf(const Note& note) {
+  std::vector<std::vector<Point>> out;
+  for (DrawObject* o = note.m_pFirst; o != nullptr; o = o->m_pNext)
+    if (auto* s = dynamic_cast<Stroke*>(o)) out.push_back(PointsOf(*s));
+  return out;
+}

@@ -1,0 +1,297 @@
+#include "model/stroke.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <memory>
+#include <vector>
+
+#include "model_test_util.h"
+
+namespace {
+
+Rect BoxOf(const std::vector<Point>& pts) {
+  Rect r{pts[0].x, pts[0].y, pts[0].x, pts[0].y};
+  for (const Point& p : pts) {
+    r.left = std::min(r.left, p.x);
+    r.top = std::min(r.top, p.y);
+    r.right = std::max(r.right, p.x);
+    r.bottom = std::max(r.bottom, p.y);
+  }
+  return r;
+}
+
+// Points (i, i % 2): no three consecutive ones are collinear.
+std::unique_ptr<Stroke> Zigzag(int n) {
+  auto s = std::make_unique<Stroke>(kPen);
+  for (int i = 0; i < n; ++i) s->AddPoint({i, i % 2});
+  return s;
+}
+
+}  // namespace
+
+TEST(Stroke, AddPointMergesOnlyCollinearPointsInOneDirection) {
+  struct Case {
+    std::vector<Point> added;
+    std::vector<Point> stored;
+    const char* what;
+  };
+  const Case cases[] = {
+      {{{0, 0}, {1, 0}, {2, 0}, {3, 0}}, {{0, 0}, {3, 0}}, "horizontal run"},
+      {{{0, 0}, {0, 2}, {0, 5}}, {{0, 0}, {0, 5}}, "vertical run"},
+      {{{0, 0}, {1, 1}, {2, 2}}, {{0, 0}, {2, 2}}, "diagonal run"},
+      {{{0, 0}, {2, 1}, {4, 2}, {6, 3}}, {{0, 0}, {6, 3}}, "slanted run"},
+      {{{0, 0}, {5, 0}, {2, 0}}, {{0, 0}, {5, 0}, {2, 0}}, "horizontal reversal"},
+      {{{0, 0}, {0, 5}, {0, 2}}, {{0, 0}, {0, 5}, {0, 2}}, "vertical reversal"},
+      {{{0, 0}, {4, 2}, {2, 1}}, {{0, 0}, {4, 2}, {2, 1}}, "slanted reversal"},
+      {{{0, 0}, {2, 1}, {5, 2}}, {{0, 0}, {2, 1}, {5, 2}}, "almost collinear"},
+      {{{0, 0}, {3, 0}, {3, 4}}, {{0, 0}, {3, 0}, {3, 4}}, "corner"},
+      {{{1, 1}, {1, 1}}, {{1, 1}, {1, 1}}, "first two equal points both kept"},
+      {{{1, 1}, {1, 1}, {1, 1}}, {{1, 1}, {1, 1}}, "third equal point dropped"},
+      {{{0, 0}, {4, 0}, {4, 0}}, {{0, 0}, {4, 0}}, "repeat after two points dropped"},
+      {{{-4, -2}, {-2, -1}, {0, 0}, {6, 3}}, {{-4, -2}, {6, 3}}, "negative coordinates"},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<Stroke> s(MakeStroke(c.added));
+    EXPECT_EQ(PointsOf(*s), c.stored) << c.what;
+    EXPECT_EQ(s->PointCount(), int(c.stored.size())) << c.what;
+    EXPECT_EQ(s->m_bHasBounds, 1) << c.what;
+    EXPECT_EQ(s->m_rcBounds, BoxOf(c.added)) << c.what;
+    EXPECT_EQ(*s->m_pLastPoint, c.stored.back()) << c.what;
+    EXPECT_EQ(*s->m_pPrevPoint, c.stored[c.stored.size() - 2]) << c.what;
+  }
+}
+
+TEST(Stroke, ConstructorsSetUpPointsAndBounds) {
+  Stroke empty(kPen);
+  EXPECT_EQ(empty.m_bHasBounds, 0);
+  EXPECT_EQ(empty.m_rcBounds, Rect{});
+  ASSERT_NE(empty.m_pFirstBlock, nullptr);
+  EXPECT_EQ(empty.m_pFirstBlock, empty.m_pLastBlock);
+  EXPECT_EQ(empty.m_pLastPoint, nullptr);
+  EXPECT_EQ(empty.m_pPrevPoint, nullptr);
+  EXPECT_EQ(empty.PointCount(), 0);
+  EXPECT_TRUE(empty.m_bSelected);
+  EXPECT_FALSE(empty.m_bClosed);
+  EXPECT_EQ(empty.m_dScaleX, 1.0);
+  EXPECT_EQ(empty.m_pen, kPen);
+
+  empty.AddPoint({7, -3});
+  EXPECT_EQ(empty.m_bHasBounds, 1);
+  EXPECT_EQ(empty.m_rcBounds, (Rect{7, -3, 7, -3}));
+  EXPECT_EQ(empty.m_pLastPoint, &empty.m_pFirstBlock->m_points[0]);
+
+  Stroke tap({4, 5}, kPen);
+  EXPECT_EQ(tap.m_rcBounds, (Rect{4, 5, 4, 5}));
+  EXPECT_EQ(tap.m_bHasBounds, 1);
+  EXPECT_EQ(PointsOf(tap), (std::vector<Point>{{4, 5}}));
+  EXPECT_EQ(tap.m_pPrevPoint, nullptr);
+}
+
+TEST(Stroke, TimeStampComesFromTheLocalClock) {
+  auto local = [] {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    return tm;
+  };
+  const std::tm before = local();
+  Stroke s(kPen);
+  const std::tm after = local();
+  auto matches = [&s](const std::tm& tm) {
+    return s.m_nYear == tm.tm_year + 1900 && s.m_nMonth == tm.tm_mon + 1 && s.m_nDay == tm.tm_mday &&
+           s.m_nHour == tm.tm_hour && s.m_nMinute == tm.tm_min;
+  };
+  EXPECT_TRUE(matches(before) || matches(after));
+}
+
+TEST(Stroke, BlocksFillToSixtyFourAndMergeInTheLastSlot) {
+  auto s = Zigzag(64);
+  PointBlock* first = s->m_pFirstBlock;
+  ASSERT_EQ(first->m_nCount, 64);
+  EXPECT_EQ(s->m_pLastBlock, first);
+
+  // (63, 1) lies between (62, 0) and (64, 2): overwritten in the full block.
+  s->AddPoint({64, 2});
+  EXPECT_EQ(first->m_nCount, 64);
+  EXPECT_EQ(first->m_pNext, nullptr);
+  EXPECT_EQ(first->m_points[63], (Point{64, 2}));
+  EXPECT_EQ(s->m_pLastPoint, &first->m_points[63]);
+  EXPECT_EQ(s->m_pPrevPoint, &first->m_points[62]);
+  EXPECT_EQ(s->m_rcBounds, (Rect{0, 0, 64, 2}));
+
+  // The 65th stored point opens a second block; the previous one stays behind.
+  s->AddPoint({65, 0});
+  PointBlock* second = first->m_pNext;
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(s->m_pLastBlock, second);
+  EXPECT_EQ(second->m_nCount, 1);
+  EXPECT_EQ(s->m_pLastPoint, &second->m_points[0]);
+  EXPECT_EQ(s->m_pPrevPoint, &first->m_points[63]);
+  EXPECT_EQ(s->PointCount(), 65);
+
+  // Merging works across the block boundary too.
+  s->AddPoint({66, -2});
+  EXPECT_EQ(second->m_nCount, 1);
+  EXPECT_EQ(second->m_points[0], (Point{66, -2}));
+  EXPECT_EQ(s->m_rcBounds, (Rect{0, -2, 66, 2}));
+}
+
+TEST(Stroke, TranslateMovesPointsAndBoundsOnly) {
+  std::unique_ptr<Stroke> s(MakeStroke({{0, 0}, {10, 5}, {3, 8}}));
+  s->m_dScaleX = 2.0;
+  s->m_ptOffset = {1, 1};
+  s->Translate({-5, 7});
+  EXPECT_EQ(PointsOf(*s), (std::vector<Point>{{-5, 7}, {5, 12}, {-2, 15}}));
+  EXPECT_EQ(s->m_rcBounds, (Rect{-5, 7, 5, 15}));
+  EXPECT_EQ(s->m_dScaleX, 2.0);
+  EXPECT_EQ(s->m_ptOffset, (Point{1, 1}));
+}
+
+TEST(Stroke, ApplyTransformBakesScaleAndOffset) {
+  std::unique_ptr<Stroke> s(MakeStroke({{3, 4}, {10, 0}, {0, 9}}));
+  s->m_dScaleX = 2.0;
+  s->m_dScaleY = 2.0;
+  s->m_ptOffset = {-10, 0};
+  s->ApplyTransform();
+  EXPECT_EQ(PointsOf(*s), (std::vector<Point>{{-4, 8}, {10, 0}, {-10, 18}}));
+  EXPECT_EQ(s->m_rcBounds, (Rect{-10, 0, 10, 18}));
+  EXPECT_EQ(s->m_dScaleX, 1.0);
+  EXPECT_EQ(s->m_dScaleY, 1.0);
+  EXPECT_EQ(s->m_ptOffset, Point{});
+}
+
+TEST(Stroke, ApplyTransformWithNegativeScaleLeavesBoundsInverted) {
+  std::unique_ptr<Stroke> s(MakeStroke({{0, 0}, {10, 5}}));
+  s->m_dScaleX = -1.0;
+  s->m_ptOffset = {10, 0};
+  s->ApplyTransform();
+  // -10 rounds to -9 under the add-a-half rule.
+  EXPECT_EQ(PointsOf(*s), (std::vector<Point>{{10, 0}, {1, 5}}));
+  EXPECT_EQ(s->m_rcBounds, (Rect{10, 0, 1, 5}));
+}
+
+TEST(Stroke, OuterBoundsScaleOffsetAndGrowByTheWholePenWidth) {
+  std::unique_ptr<Stroke> s(MakeStroke({{10, 20}, {110, 50}}, PenStyle{3, 0, 0}));
+  EXPECT_EQ(s->OuterLeft(), 7);
+  EXPECT_EQ(s->OuterTop(), 17);
+  EXPECT_EQ(s->OuterRight(), 113);
+  EXPECT_EQ(s->OuterBottom(), 53);
+  s->m_dScaleX = 0.5;
+  s->m_dScaleY = 1.5;
+  s->m_ptOffset = {4, -6};
+  EXPECT_EQ(s->OuterLeft(), 5 + 4 - 3);
+  EXPECT_EQ(s->OuterTop(), 30 - 6 - 3);
+  EXPECT_EQ(s->OuterRight(), 55 + 4 + 3);
+  EXPECT_EQ(s->OuterBottom(), 75 - 6 + 3);
+}
+
+TEST(Stroke, CloneCopiesRawPointsWithoutThePendingTransform) {
+  auto s = Zigzag(70);
+  s->m_dScaleX = 2.0;
+  s->m_dScaleY = 2.0;
+  s->m_ptOffset = {5, 5};
+  s->SetTimestamp(2007, 2, 3, 11, 6);
+  s->m_bSelected = false;
+  Stroke other(kPen);
+  s->m_pNext = &other;
+
+  std::unique_ptr<DrawObject> copy(s->Clone());
+  auto* c = dynamic_cast<Stroke*>(copy.get());
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(PointsOf(*c), PointsOf(*s));
+  EXPECT_NE(c->m_pFirstBlock, s->m_pFirstBlock);
+  EXPECT_EQ(c->m_rcBounds, s->m_rcBounds);
+  EXPECT_EQ(c->m_pen, s->m_pen);
+  EXPECT_EQ(c->m_dScaleX, 1.0);
+  EXPECT_EQ(c->m_dScaleY, 1.0);
+  EXPECT_EQ(c->m_ptOffset, Point{});
+  EXPECT_EQ(c->m_pNext, nullptr);
+  EXPECT_FALSE(c->m_bSelected);
+  EXPECT_EQ((std::vector<int>{c->m_nYear, c->m_nMonth, c->m_nDay, c->m_nHour, c->m_nMinute}),
+            (std::vector<int>{2007, 2, 3, 11, 6}));
+}
+
+TEST(Stroke, SwapContentsTwiceRestoresBoth) {
+  std::unique_ptr<Stroke> a(MakeStroke({{0, 0}, {5, 9}}, PenStyle{1, 0x0000FF, 0}));
+  std::unique_ptr<Stroke> b(MakeStroke({{20, 20}, {30, 21}, {25, 40}}, PenStyle{4, 0x00FF00, 1}));
+  a->SetTimestamp(2001, 1, 1, 1, 1);
+  b->SetTimestamp(2002, 2, 2, 2, 2);
+  a->m_bSelected = false;
+  a->m_dScaleX = 3.0;
+  b->m_ptOffset = {7, 7};
+  b->m_bClosed = true;
+  a->m_pNext = b.get();
+
+  const auto pointsA = PointsOf(*a);
+  const auto pointsB = PointsOf(*b);
+  a->SwapContents(*b);
+  EXPECT_EQ(PointsOf(*a), pointsB);
+  EXPECT_EQ(PointsOf(*b), pointsA);
+  EXPECT_EQ(a->m_rcBounds, (Rect{20, 20, 30, 40}));
+  EXPECT_EQ(a->m_pen.width, 4);
+  EXPECT_EQ(a->m_nYear, 2002);
+  EXPECT_TRUE(a->m_bSelected);
+  EXPECT_FALSE(b->m_bSelected);
+  // Place in the list, pending transform and lasso state stay with each object.
+  EXPECT_EQ(a->m_dScaleX, 3.0);
+  EXPECT_EQ(b->m_ptOffset, (Point{7, 7}));
+  EXPECT_EQ(a->m_pNext, b.get());
+  EXPECT_TRUE(b->m_bClosed);
+  EXPECT_FALSE(a->m_bClosed);
+
+  a->SwapContents(*b);
+  EXPECT_EQ(PointsOf(*a), pointsA);
+  EXPECT_EQ(PointsOf(*b), pointsB);
+  EXPECT_EQ(a->m_pen.width, 1);
+  EXPECT_EQ(b->m_nYear, 2002);
+  // Appending after the swaps still goes to the right block.
+  a->AddPoint({-1, 40});
+  EXPECT_EQ(PointsOf(*a).back(), (Point{-1, 40}));
+}
+
+TEST(DrawObject, SetTimestampClampsToARealDate) {
+  struct Case {
+    int in[5];
+    int want[5];
+  };
+  const Case cases[] = {
+      {{2007, 2, 31, 25, 61}, {2007, 2, 28, 24, 60}},
+      {{2000, 2, 30, 0, 0}, {2000, 2, 29, 0, 0}},
+      {{1900, 2, 29, 0, 0}, {1900, 2, 28, 0, 0}},
+      {{2004, 2, 29, 24, 60}, {2004, 2, 29, 24, 60}},
+      {{2001, 4, 31, 12, 30}, {2001, 4, 30, 12, 30}},
+      {{2001, 12, 31, 23, 59}, {2001, 12, 31, 23, 59}},
+      {{2001, 13, 0, -1, -5}, {2001, 12, 1, 0, 0}},
+      {{-5, 0, 40, 3, 4}, {-5, 1, 31, 3, 4}},
+  };
+  for (const Case& c : cases) {
+    Stroke s(kPen);
+    s.SetTimestamp(c.in[0], c.in[1], c.in[2], c.in[3], c.in[4]);
+    const int got[5] = {s.m_nYear, s.m_nMonth, s.m_nDay, s.m_nHour, s.m_nMinute};
+    EXPECT_TRUE(std::equal(got, got + 5, c.want))
+        << c.in[0] << "-" << c.in[1] << "-" << c.in[2] << " " << c.in[3] << ":" << c.in[4] << " gave " << got[0]
+        << "-" << got[1] << "-" << got[2] << " " << got[3] << ":" << got[4];
+  }
+}
+
+TEST(Stroke, ExtremeCoordinatesStayDefined) {
+  // Files can carry any 32-bit coordinates; the geometry must neither overflow
+  // nor lose exactness at the ends of the range.
+  const std::int32_t lo = INT32_MIN, hi = INT32_MAX;
+  std::unique_ptr<Stroke> s(MakeStroke({{lo, lo}, {0, 0}, {hi, hi}}));
+  EXPECT_EQ(PointsOf(*s), (std::vector<Point>{{lo, lo}, {hi, hi}}));
+  std::unique_ptr<Stroke> bent(MakeStroke({{lo, lo}, {0, 1}, {hi, hi}}));
+  EXPECT_EQ(bent->PointCount(), 3);
+  EXPECT_TRUE(SegmentsIntersect({lo, lo}, {hi, hi}, {lo, hi}, {hi, lo}, false));
+  EXPECT_FALSE(SegmentsIntersect({lo, lo}, {hi, hi - 1}, {lo, lo + 1}, {hi, hi}, false));
+  s->Translate({hi, hi});
+  s->RotateLeft(Size{hi, lo});
+  s->RotateRight(Size{lo, hi});
+  s->m_dScaleX = 4.0;
+  s->m_ptOffset = {hi, lo};
+  (void)s->OuterLeft();
+  (void)s->OuterBottom();
+  s->ApplyTransform();
+  EXPECT_EQ(s->PointCount(), 2);
+}
