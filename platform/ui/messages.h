@@ -1,6 +1,7 @@
 // Window messages, their parameters and the constants that go with them.
 #pragma once
 
+#include "platform/core/message_box.h"
 #include "platform/core/types.h"
 
 using LPVOID = void*;
@@ -148,8 +149,7 @@ inline constexpr UINT MF_POPUP = 0x0010;
 inline constexpr UINT MF_SEPARATOR = 0x0800;
 
 // Standard control and command ids.
-inline constexpr UINT IDOK = 1;
-inline constexpr UINT IDCANCEL = 2;
+// IDOK and IDCANCEL come with the message boxes.
 inline constexpr UINT AFX_IDW_TOOLBAR = 0xE800;
 inline constexpr UINT AFX_IDW_PANE_FIRST = 0xE900;
 inline constexpr UINT ID_FILE_NEW = 57600;

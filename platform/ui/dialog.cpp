@@ -1,0 +1,222 @@
+#include "platform/ui/dialog.h"
+
+#include "platform/core/utf.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/win_thread.h"
+
+#include <QEventLoop>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+std::function<void(CDialog&)>& ModalHook() {
+  static std::function<void(CDialog&)> hook;
+  return hook;
+}
+
+// The strip of OK and Cancel that a template without them gets, in units.
+constexpr int kButtonWidth = 50;
+constexpr int kButtonHeight = 14;
+constexpr int kButtonMargin = 4;
+
+bool HasControl(const DialogTemplate& t, int nID) {
+  return std::any_of(t.controls.begin(), t.controls.end(),
+                     [nID](const DialogControlTemplate& c) { return c.nID == nID; });
+}
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CDialog, CWnd)
+
+BEGIN_MESSAGE_MAP(CDialog, CWnd)
+  ON_MESSAGE(WM_INITDIALOG, &CDialog::OnInitDialogMessage)
+  ON_COMMAND(IDOK, &CDialog::OnIdOk)
+  ON_COMMAND(IDCANCEL, &CDialog::OnIdCancel)
+  ON_WM_CLOSE()
+  ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
+    : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
+
+CDialog::~CDialog() = default;
+
+void CDialog::SetModalHookForTesting(std::function<void(CDialog&)> hook) {
+  ModalHook() = std::move(hook);
+}
+
+DialogBaseUnits CDialog::GetBaseUnits() const {
+  const DialogTemplate* t = FindDialogTemplate(m_nIDTemplate);
+  return DialogFontBaseUnits(t != nullptr ? t->nFontPoints : 8, DialogScreenDpi(GetScreenSize().cx));
+}
+
+void CDialog::MapDialogRect(LPRECT lpRect) const {
+  if (lpRect != nullptr) {
+    *lpRect = MapDialogUnits(*lpRect, GetBaseUnits());
+  }
+}
+
+BOOL CDialog::CreateFromTemplate() {
+  const DialogTemplate* t = FindDialogTemplate(m_nIDTemplate);
+  if (t == nullptr) {
+    return FALSE;
+  }
+  const DialogBaseUnits base = GetBaseUnits();
+  std::vector<DialogControlTemplate> controls = t->controls;
+  int cyUnits = t->cy;
+  const bool needOk = !HasControl(*t, int(IDOK));
+  const bool needCancel = !HasControl(*t, int(IDCANCEL));
+  if (needOk || needCancel) {
+    const int y = t->cy + kButtonMargin;
+    int x = t->cx - kButtonMargin;
+    auto addButton = [&](int nID, const char* text, DialogControlKind kind) {
+      x -= kButtonWidth;
+      DialogControlTemplate button;
+      button.kind = kind;
+      button.nID = nID;
+      button.strText = text;
+      button.x = x;
+      button.y = y;
+      button.cx = kButtonWidth;
+      button.cy = kButtonHeight;
+      controls.push_back(button);
+      x -= kButtonMargin;
+    };
+    if (needCancel) {
+      addButton(int(IDCANCEL), "Cancel", DialogControlKind::PushButton);
+    }
+    if (needOk) {
+      addButton(int(IDOK), "OK", DialogControlKind::DefPushButton);
+    }
+    cyUnits += kButtonHeight + 2 * kButtonMargin;
+  }
+  const RECT client = MapDialogUnits({0, 0, t->cx, cyUnits}, base);
+  const std::u16string caption = Utf8ToUtf16(t->strCaption);
+  if (!Create(nullptr, caption.c_str(), WS_POPUP | WS_CAPTION | WS_SYSMENU, client, nullptr, 0)) {
+    return FALSE;
+  }
+  // The font's pixel height: its points at the dpi the base units assume.
+  const int nFontPixels = (t->nFontPoints * DialogScreenDpi(GetScreenSize().cx) + 36) / 72;
+  for (const DialogControlTemplate& c : controls) {
+    auto* pControl = new CDialogControl(c);
+    const RECT rect = MapDialogUnits({c.x, c.y, c.x + c.cx, c.y + c.cy}, base);
+    if (!pControl->CreateControl(this, rect, nFontPixels)) {
+      delete pControl;
+    }
+  }
+  if (t->bCenter) {
+    CenterWindow(m_pParentWnd);
+  }
+  return TRUE;
+}
+
+INT_PTR CDialog::DoModal() {
+  m_bEnded = false;
+  m_nModalResult = -1;
+  if (!CreateFromTemplate()) {
+    return -1;
+  }
+  SendMessage(WM_INITDIALOG, 0, 0);
+  if (!m_bEnded && m_hWnd != nullptr) {
+    QWidget* host = GetHostWidget();
+    host->setWindowModality(Qt::ApplicationModal);
+    ShowWindow(SW_SHOW);
+    QEventLoop loop;
+    m_pLoop = &loop;
+    if (ModalHook()) {
+      QTimer::singleShot(0, host, [this] {
+        ModalHook()(*this);
+        if (!m_bEnded) {
+          EndDialog(IDCANCEL);
+        }
+      });
+    }
+    if (!m_bEnded) {
+      loop.exec();
+    }
+    m_pLoop = nullptr;
+  }
+  if (m_hWnd != nullptr) {
+    DestroyWindow();
+  }
+  return m_nModalResult;
+}
+
+void CDialog::EndDialog(int nResult) {
+  m_nModalResult = nResult;
+  m_bEnded = true;
+  if (m_hWnd != nullptr) {
+    ShowWindow(SW_HIDE);
+  }
+  if (m_pLoop != nullptr) {
+    static_cast<QEventLoop*>(m_pLoop)->quit();
+  }
+}
+
+LRESULT CDialog::OnInitDialogMessage(WPARAM, LPARAM) {
+  const BOOL bFocusFirst = OnInitDialog();
+  if (bFocusFirst && m_hWnd != nullptr) {
+    for (const DialogControlTemplate& c : FindDialogTemplate(m_nIDTemplate)->controls) {
+      if (c.kind != DialogControlKind::Static && c.kind != DialogControlKind::Icon) {
+        if (CWnd* pControl = GetDlgItem(c.nID)) {
+          pControl->SetFocus();
+          break;
+        }
+      }
+    }
+  }
+  return bFocusFirst;
+}
+
+BOOL CDialog::OnInitDialog() {
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+void CDialog::DoDataExchange(CDataExchange*) {}
+
+BOOL CDialog::UpdateData(BOOL bSaveAndValidate) {
+  CDataExchange dx(this, bSaveAndValidate);
+  DoDataExchange(&dx);
+  return dx.m_bFailed ? FALSE : TRUE;
+}
+
+void CDialog::OnOK() {
+  if (UpdateData(TRUE)) {
+    EndDialog(IDOK);
+  }
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+void CDialog::OnClose() { OnCancel(); }
+
+void CDialog::OnDestroy() {
+  if (!m_bEnded) {
+    m_nModalResult = IDCANCEL;
+    EndDialog(IDCANCEL);
+  }
+  CWnd::OnDestroy();
+}
+
+LRESULT CDialog::SendDlgItemMessage(int nID, UINT message, WPARAM wParam, LPARAM lParam) {
+  CWnd* pControl = GetDlgItem(nID);
+  return pControl != nullptr ? pControl->SendMessage(message, wParam, lParam) : 0;
+}
+
+BOOL CDialog::PreTranslateMessage(MSG* pMsg) {
+  if (pMsg->message == WM_KEYDOWN) {
+    if (pMsg->wParam == VK_ESCAPE) {
+      OnCancel();
+      return TRUE;
+    }
+    if (pMsg->wParam == VK_RETURN) {
+      OnOK();
+      return TRUE;
+    }
+  }
+  return CWnd::PreTranslateMessage(pMsg);
+}

@@ -1,0 +1,238 @@
+#include "platform/ui/document.h"
+
+#include "platform/core/message_box.h"
+#include "platform/core/utf.h"
+#include "platform/ui/doc_list_folder.h"
+#include "platform/ui/doc_template.h"
+#include "platform/ui/document_io.h"
+#include "platform/ui/file_dialog_ui.h"
+#include "platform/ui/frame_wnd.h"
+#include "platform/ui/view.h"
+#include "platform/ui/win_thread.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+std::filesystem::path PathOf(std::u16string_view text) { return Utf16ToUtf8(text); }
+
+std::u16string_view ViewOf(LPCTSTR text) {
+  return text == nullptr ? std::u16string_view() : std::u16string_view(text);
+}
+
+bool SameFile(const std::u16string& a, const std::u16string& b) {
+  std::error_code error;
+  const auto canonicalA = std::filesystem::weakly_canonical(PathOf(a), error);
+  const auto canonicalB = std::filesystem::weakly_canonical(PathOf(b), error);
+  return error ? a == b : canonicalA == canonicalB;
+}
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
+
+BEGIN_MESSAGE_MAP(CDocument, CCmdTarget)
+  ON_COMMAND(ID_FILE_SAVE, &CDocument::OnFileSave)
+  ON_COMMAND(ID_FILE_SAVE_AS, &CDocument::OnFileSaveAs)
+  ON_COMMAND(ID_FILE_CLOSE, &CDocument::OnFileClose)
+  // The OK button of the command bar closes the note.
+  ON_COMMAND(IDOK, &CDocument::OnFileClose)
+END_MESSAGE_MAP()
+
+CDocument::CDocument() = default;
+
+CDocument::~CDocument() {
+  for (CView* pView : m_views) {
+    pView->m_pDocument = nullptr;
+  }
+}
+
+void CDocument::SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU) {
+  std::error_code error;
+  const std::filesystem::path path = PathOf(ViewOf(lpszPathName));
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  m_strPathName = Utf8ToUtf16((error ? path : absolute).lexically_normal().string());
+  const std::u16string title = Utf8ToUtf16(path.stem().string());
+  SetTitle(title.c_str());
+}
+
+void CDocument::SetTitle(LPCTSTR lpszTitle) {
+  m_strTitle = std::u16string(ViewOf(lpszTitle));
+  if (m_pDocTemplate != nullptr) {
+    m_pDocTemplate->UpdateFrameTitle();
+  }
+}
+
+BOOL CDocument::IsModified() { return m_bModified; }
+
+void CDocument::SetModifiedFlag(BOOL bModified) { m_bModified = bModified; }
+
+void CDocument::AddView(CView* pView) {
+  if (pView == nullptr || std::find(m_views.begin(), m_views.end(), pView) != m_views.end()) {
+    return;
+  }
+  m_views.push_back(pView);
+  pView->m_pDocument = this;
+}
+
+void CDocument::RemoveView(CView* pView) {
+  const auto it = std::find(m_views.begin(), m_views.end(), pView);
+  if (it != m_views.end()) {
+    m_views.erase(it);
+    pView->m_pDocument = nullptr;
+  }
+}
+
+// A position is the index of the next view plus one, so that null ends.
+POSITION CDocument::GetFirstViewPosition() const {
+  return m_views.empty() ? nullptr : reinterpret_cast<POSITION>(std::uintptr_t(1));
+}
+
+CView* CDocument::GetNextView(POSITION& rPosition) const {
+  const std::size_t index = reinterpret_cast<std::uintptr_t>(rPosition) - 1;
+  if (rPosition == nullptr || index >= m_views.size()) {
+    rPosition = nullptr;
+    return nullptr;
+  }
+  rPosition = index + 1 < m_views.size() ? reinterpret_cast<POSITION>(std::uintptr_t(index + 2))
+                                         : nullptr;
+  return m_views[index];
+}
+
+void CDocument::UpdateAllViews(CView* pSender, LPARAM lHint, CObject* pHint) {
+  // A view may go away while it updates; walk a copy.
+  const std::vector<CView*> views = m_views;
+  for (CView* pView : views) {
+    if (pView != pSender) {
+      pView->OnUpdate(pSender, lHint, pHint);
+    }
+  }
+}
+
+void CDocument::Serialize(CArchive&) {}
+
+void CDocument::DeleteContents() {}
+
+BOOL CDocument::OnNewDocument() {
+  DeleteContents();
+  m_strPathName.clear();
+  m_bLoadReportedProblems = FALSE;
+  SetModifiedFlag(FALSE);
+  return TRUE;
+}
+
+BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName) {
+  const DocumentLoadResult result =
+      LoadDocumentFile(PathOf(ViewOf(lpszPathName)), [this](CArchive& ar) {
+        DeleteContents();
+        SetModifiedFlag(FALSE);
+        Serialize(ar);
+      });
+  if (!result.bOpened) {
+    return FALSE;
+  }
+  m_bLoadReportedProblems = result.bReportedProblems ? TRUE : FALSE;
+  SetModifiedFlag(FALSE);
+  return TRUE;
+}
+
+BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName) {
+  const std::u16string target(ViewOf(lpszPathName));
+  if (m_bLoadReportedProblems && !m_bSavingUnderChosenName && SameFile(target, m_strPathName)) {
+    return DoSave(nullptr);
+  }
+  if (!SaveDocumentFile(PathOf(target), [this](CArchive& ar) { Serialize(ar); })) {
+    return FALSE;
+  }
+  SetModifiedFlag(FALSE);
+  return TRUE;
+}
+
+BOOL CDocument::SaveModified() {
+  if (!IsModified()) {
+    return TRUE;
+  }
+  const std::u16string name = m_strTitle.empty() ? u"the note" : u"\"" + m_strTitle + u"\"";
+  const std::u16string text = u"Save changes to " + name + u"?";
+  switch (MessageBox(AfxGetMainWnd(), text, FrameworkMessageCaption(),
+                     MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDCANCEL:
+      return FALSE;
+    case IDYES:
+      return DoFileSave();
+    default:
+      return TRUE;
+  }
+}
+
+BOOL CDocument::CanCloseFrame(CFrameWnd*) { return SaveModified(); }
+
+BOOL CDocument::DoSave(LPCTSTR lpszPathName, BOOL bReplace) {
+  std::u16string chosen(ViewOf(lpszPathName));
+  if (chosen.empty()) {
+    const std::u16string filter =
+        m_pDocTemplate != nullptr ? m_pDocTemplate->GetFilterBuffer() : std::u16string();
+    std::u16string extension;
+    std::u16string baseName;
+    if (m_pDocTemplate != nullptr) {
+      m_pDocTemplate->GetDocString(extension, CDocTemplate::filterExt);
+      m_pDocTemplate->GetDocString(baseName, CDocTemplate::docName);
+    }
+    std::u16string folder;
+    std::u16string proposed;
+    if (m_strPathName.empty()) {
+      folder = Utf8ToUtf16(GetDocumentsFolder());
+      proposed = (baseName.empty() ? u"Untitled" : baseName) + extension;
+    } else {
+      const std::filesystem::path current = PathOf(m_strPathName);
+      folder = Utf8ToUtf16(current.parent_path().string());
+      proposed = Utf8ToUtf16(current.filename().string());
+    }
+    std::u16string file(2048, u'\0');
+    proposed.copy(file.data(), std::min(proposed.size(), file.size() - 1));
+    const std::u16string defExt = extension.empty() ? u"" : extension.substr(1);
+    OPENFILENAME ofn;
+    ofn.lStructSize = sizeof(OPENFILENAME);
+    ofn.hwndOwner = AfxGetMainWnd();
+    ofn.lpstrFilter = filter.empty() ? nullptr : filter.c_str();
+    ofn.nFilterIndex = 1;
+    ofn.lpstrFile = file.data();
+    ofn.nMaxFile = DWORD(file.size());
+    ofn.lpstrInitialDir = folder.c_str();
+    ofn.lpstrDefExt = defExt.empty() ? nullptr : defExt.c_str();
+    ofn.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST;
+    if (!GetSaveFileNameW(&ofn)) {
+      return FALSE;
+    }
+    chosen = file.c_str();
+  }
+  m_bSavingUnderChosenName = true;
+  const BOOL bSaved = OnSaveDocument(chosen.c_str());
+  m_bSavingUnderChosenName = false;
+  if (!bSaved) {
+    return FALSE;
+  }
+  if (bReplace) {
+    m_bLoadReportedProblems = FALSE;
+    SetPathName(chosen.c_str());
+  }
+  return TRUE;
+}
+
+BOOL CDocument::DoFileSave() {
+  if (m_strPathName.empty() || m_bLoadReportedProblems) {
+    return DoSave(nullptr);
+  }
+  return DoSave(m_strPathName.c_str());
+}
+
+void CDocument::OnFileSave() { DoFileSave(); }
+
+void CDocument::OnFileSaveAs() { DoSave(nullptr); }
+
+void CDocument::OnFileClose() {
+  if (m_pDocTemplate != nullptr) {
+    m_pDocTemplate->CloseDocument();
+  }
+}

@@ -1,0 +1,94 @@
+// A document: what a file holds while it is open, its path and title, its
+// modified flag and its views. The framework drives it for New, Open, Save,
+// Save As and Close; a derived class supplies Serialize and DeleteContents.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/cmd_target.h"
+#include "platform/ui/wnd.h"
+
+class CArchive;
+class CDocTemplate;
+class CFrameWnd;
+class CView;
+
+// An opaque place in a document's list of views.
+struct POSITION_ {};
+using POSITION = POSITION_*;
+
+class CDocument : public CCmdTarget {
+  DECLARE_DYNAMIC(CDocument)
+
+ public:
+  CDocument();
+  ~CDocument() override;
+
+  // The absolute path of the document's file; empty while it has none.
+  const std::u16string& GetPathName() const { return m_strPathName; }
+  // Also takes the file's name without its extension as the title.
+  virtual void SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU = TRUE);
+  const std::u16string& GetTitle() const { return m_strTitle; }
+  virtual void SetTitle(LPCTSTR lpszTitle);
+
+  virtual BOOL IsModified();
+  virtual void SetModifiedFlag(BOOL bModified = TRUE);
+
+  // Views attach themselves when they are created and detach when destroyed.
+  void AddView(CView* pView);
+  void RemoveView(CView* pView);
+  POSITION GetFirstViewPosition() const;
+  CView* GetNextView(POSITION& rPosition) const;
+  // OnUpdate of every view but pSender.
+  void UpdateAllViews(CView* pSender, LPARAM lHint = 0, CObject* pHint = nullptr);
+
+  CDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
+
+  virtual void Serialize(CArchive& ar);
+  // Empties the document; called before loading and for New.
+  virtual void DeleteContents();
+  virtual BOOL OnNewDocument();
+  // Loads the file. Its old contents go only once the file is open, so a
+  // file that cannot be opened leaves the document as it was.
+  virtual BOOL OnOpenDocument(LPCTSTR lpszPathName);
+  // Writes the whole file safely (see document_io.h) and clears the modified
+  // flag. A document whose loading reported problems is not written over its
+  // own file without asking: that save goes through DoSave for a name.
+  virtual BOOL OnSaveDocument(LPCTSTR lpszPathName);
+
+  // Asks whether to save a modified document: Yes saves (FALSE when that
+  // fails or is cancelled), No discards, Cancel returns FALSE.
+  virtual BOOL SaveModified();
+  virtual BOOL CanCloseFrame(CFrameWnd* pFrame);
+  // With a name, saves there; without, asks for one in a save dialog (in the
+  // folder of the file, or the documents folder, proposing the file's name
+  // or the template's document name with its extension). bReplace makes the
+  // new file the document's file.
+  virtual BOOL DoSave(LPCTSTR lpszPathName, BOOL bReplace = TRUE);
+  // Save: to the document's own file, or through DoSave when it has none or
+  // its loading reported problems.
+  virtual BOOL DoFileSave();
+
+  // Set while a loaded file reported problems (a message box during
+  // OnOpenDocument); cleared by New and by a save under a chosen name.
+  BOOL m_bLoadReportedProblems = FALSE;
+
+ protected:
+  void OnFileSave();
+  void OnFileSaveAs();
+  // Closes the document the usual way (asking to save) through its template.
+  void OnFileClose();
+
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  friend class CDocTemplate;
+
+  std::u16string m_strPathName;
+  std::u16string m_strTitle;
+  BOOL m_bModified = FALSE;
+  bool m_bSavingUnderChosenName = false;
+  std::vector<CView*> m_views;
+  CDocTemplate* m_pDocTemplate = nullptr;
+};
