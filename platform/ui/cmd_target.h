@@ -32,3 +32,6 @@ class CCmdTarget : public CObject {
 // else handled; null until the application registers itself.
 CCmdTarget* AfxGetAppCmdTarget();
 void AfxSetAppCmdTarget(CCmdTarget* pApp);
+
+// How many BeginWaitCursor calls are open, for tests.
+int AfxWaitCursorDepthForTesting();

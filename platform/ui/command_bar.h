@@ -16,6 +16,9 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/wnd.h"
 
+class QMenu;
+class QToolButton;
+
 class CCeCommandBar : public CWnd {
   DECLARE_DYNAMIC(CCeCommandBar)
 
@@ -42,6 +45,8 @@ class CCeCommandBar : public CWnd {
   DWORD GetBarStyle() const { return m_dwBarStyle; }
 
   CMenu* GetMenuBar() const { return m_pMenu.get(); }
+  // The height the frame gives the bar: its tallest button.
+  int GetBarHeight() const;
   // An OK button at the right end that sends WM_COMMAND IDOK to the frame.
   void ShowDoneButton(BOOL bShow);
 
@@ -66,10 +71,17 @@ class CCeCommandBar : public CWnd {
   // TB_BUTTONCOUNT, TB_SETTOOLTIPS (wParam count, lParam LPCWSTR array).
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   void OnDestroy();
+  void OnSize(UINT nType, int cx, int cy);
 
   DECLARE_MESSAGE_MAP()
 
  private:
+  void SendCommand(UINT nID);
+  QToolButton* MakeButton(UINT nID, const std::string& caption);
+  void FillPopup(QMenu* popup, CMenu* pMenu);
+  void ApplyTooltips();
+  void LayOut();
+
   struct Impl;
   std::unique_ptr<Impl> m_pImpl;
   std::unique_ptr<CMenu> m_pMenu;

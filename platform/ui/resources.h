@@ -73,6 +73,7 @@ HINSTANCE AfxGetInstanceHandle();
 // terminator) and returns the number of characters copied; 0 when the string
 // does not exist (lpBuffer then holds an empty string).
 int LoadString(HINSTANCE hInstance, UINT nID, LPWSTR lpBuffer, int nBufferMax);
+int LoadStringW(HINSTANCE hInstance, UINT nID, LPWSTR lpBuffer, int nBufferMax);
 
 // Drops every registered resource; for tests.
 void ClearResourcesForTesting();

@@ -8,6 +8,8 @@
 SIZE GetScreenSize();
 // (0, 0) goes back to the real screen.
 void SetScreenSizeForTesting(SIZE size);
+// True when a test or the environment chose the screen size.
+bool IsScreenSizeChosen();
 
 inline constexpr int SM_CXSCREEN = 0;
 inline constexpr int SM_CYSCREEN = 1;

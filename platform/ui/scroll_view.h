@@ -32,7 +32,9 @@ class CScrollView : public CView {
   void OnPrepareDC(CDC* pDC, void* pInfo = nullptr) override;
 
  protected:
-  // Line, page, top/bottom and thumb codes scroll; SB_ENDSCROLL does nothing.
+  // The low byte of nScrollCode is the horizontal code, the high byte the
+  // vertical one (0xFF for none). Line, page, top/bottom and thumb codes
+  // scroll; SB_ENDSCROLL does nothing.
   virtual BOOL OnScroll(UINT nScrollCode, UINT nPos, BOOL bDoScroll = TRUE);
   virtual BOOL OnScrollBy(CSize sizeScroll, BOOL bDoScroll = TRUE);
   void UpdateBars();
@@ -51,4 +53,5 @@ class CScrollView : public CView {
 
  private:
   bool m_bInsideUpdate = false;
+  bool m_bUpdateAgain = false;  // sizes changed during an update
 };

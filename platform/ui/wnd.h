@@ -176,7 +176,9 @@ class CWnd : public CCmdTarget {
  private:
   friend struct WndState;
   friend class WndHost;
+  friend WndState* StateOf(const CWnd* pWnd);
   std::unique_ptr<WndState> m_pState;
+  std::shared_ptr<bool> m_pAlive;  // false once the object is gone
 };
 
 // Handle forms of the window calls.

@@ -1,0 +1,79 @@
+#include "platform/ui/wnd_state.h"
+
+#include <QCoreApplication>
+#include <QScrollBar>
+#include <algorithm>
+#include <cstring>
+
+#include "platform/ui/screen.h"
+#include "platform/ui/wnd_host.h"
+
+CSize WndState::FullSize() const {
+  if (pHost == nullptr) return {};
+  return {pHost->width(), pHost->height()};
+}
+
+CSize WndState::ClientSize() const {
+  CSize size = FullSize();
+  if (bars[SB_VERT].bShown) size.cx -= GetSystemMetrics(SM_CXVSCROLL);
+  if (bars[SB_HORZ].bShown) size.cy -= GetSystemMetrics(SM_CYHSCROLL);
+  return {std::max<int>(size.cx, 0), std::max<int>(size.cy, 0)};
+}
+
+void WndState::ResizeSurface(CSize size) {
+  if (size.cx == image.width() && size.cy == image.height() && !image.isNull()) return;
+  QImage resized(std::max<int>(size.cx, 1), std::max<int>(size.cy, 1), QImage::Format_RGB32);
+  resized.fill(Qt::white);
+  // Keep what was drawn where the old and new areas overlap.
+  const int rows = std::min(image.height(), resized.height());
+  const int bytes = std::min(image.width(), resized.width()) * 4;
+  for (int y = 0; y < rows && bytes > 0; ++y) {
+    std::memcpy(resized.scanLine(y), image.constScanLine(y), size_t(bytes));
+  }
+  image = std::move(resized);
+  surface.bits = image.bits();
+  surface.width = size.cx;
+  surface.height = size.cy;
+  surface.stride = int(image.bytesPerLine());
+  surface.format = PixelFormat::Xrgb32;
+  if (size.cx <= 0 || size.cy <= 0) {
+    surface.width = std::max<int>(size.cx, 0);
+    surface.height = std::max<int>(size.cy, 0);
+  }
+}
+
+void WndState::Relayout() {
+  if (pHost == nullptr) return;
+  const CSize full = FullSize();
+  const int cxBar = GetSystemMetrics(SM_CXVSCROLL);
+  const int cyBar = GetSystemMetrics(SM_CYHSCROLL);
+  const CSize client = ClientSize();
+  if (Bar& h = bars[SB_HORZ]; h.pBar != nullptr) {
+    h.pBar->setGeometry(0, client.cy, client.cx, cyBar);
+    h.pBar->setVisible(h.bShown);
+  }
+  if (Bar& v = bars[SB_VERT]; v.pBar != nullptr) {
+    v.pBar->setGeometry(client.cx, 0, cxBar, client.cy);
+    v.pBar->setVisible(v.bShown);
+  }
+  (void)full;
+  if (!bCreated || client == sizeReported) return;
+  ResizeSurface(client);
+  sizeReported = client;
+  CWnd* w = pWnd;
+  w->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(WORD(client.cx), WORD(client.cy)));
+  if (w->m_hWnd != nullptr) w->Invalidate(TRUE);
+}
+
+void WndState::ShowOnScreen(const RECT& rc) {
+  CRect r;
+  if (pHost == nullptr || !r.IntersectRect(rc, CRect(0, 0, surface.width, surface.height))) return;
+  screenUpdates.push_back(r);
+  pHost->update(r.left, r.top, r.Width(), r.Height());
+}
+
+void WndState::PostPaint() {
+  if (bPaintPosted || pHost == nullptr) return;
+  bPaintPosted = true;
+  QCoreApplication::postEvent(pHost, new QEvent(WndHost::PaintRequestType()), Qt::LowEventPriority);
+}
