@@ -8,7 +8,7 @@
 namespace {
 
 // Stands in for the user: records what the dialog was handed and answers.
-class FileDialogTest : public ::testing::Test {
+class FileDialogSave : public ::testing::Test {
  protected:
   void SetUp() override {
     SetFileDialogHookForTesting([this](const FileDialogRequest& request) {
@@ -62,7 +62,7 @@ TEST(FileDialogRecord, FilterBufferEndsEveryTextAndTheList) {
   EXPECT_EQ(BuildFilterBuffer({}), u"");
 }
 
-TEST_F(FileDialogTest, ConfirmedSaveHandsTheFilterAndTakesPathAndIndex) {
+TEST_F(FileDialogSave, ConfirmedSaveHandsTheFilterAndTakesPathAndIndex) {
   using namespace std::string_literals;
   FileDialog dialog(nullptr);
   pDialog = &dialog;
@@ -86,7 +86,7 @@ TEST_F(FileDialogTest, ConfirmedSaveHandsTheFilterAndTakesPathAndIndex) {
   EXPECT_EQ(dialog.m_ofn.lpstrFilter, nullptr);
 }
 
-TEST_F(FileDialogTest, CancelKeepsTheIndexAndTheFileName) {
+TEST_F(FileDialogSave, CancelKeepsTheIndexAndTheFileName) {
   FileDialog dialog(nullptr);
   pDialog = &dialog;
   dialog.AddFilter(u"SVG image", u"*.svg");
@@ -103,7 +103,7 @@ TEST_F(FileDialogTest, CancelKeepsTheIndexAndTheFileName) {
   EXPECT_EQ(dialog.m_szFile[0], u'\0');
 }
 
-TEST_F(FileDialogTest, WithoutFiltersTheDialogGetsNone) {
+TEST_F(FileDialogSave, WithoutFiltersTheDialogGetsNone) {
   FileDialog dialog(nullptr);
   pDialog = &dialog;
   answer = FileDialogAnswer{"/tmp/plain", 1};
