@@ -1,0 +1,41 @@
+// scrivlet upgrade NOTE.qin [-o OUT.qin]
+#include <cstdio>
+#include <string>
+
+#include "app/cli/cli_commands.h"
+#include "app/cli/cli_note.h"
+#include "app/cli/cli_options.h"
+#include "app/cli/cli_status.h"
+
+namespace {
+
+const char kUpgradeHelp[] =
+    "Usage: scrivlet upgrade NOTE.qin [-o OUT.qin]\n"
+    "Rewrites the note as a version-3 file, in place unless -o is given. The\n"
+    "file is replaced as a whole. A note that was damaged is never rewritten\n"
+    "in place; give -o to keep what could be read.\n";
+
+}  // namespace
+
+int RunUpgradeCommand(int argc, char** argv, int first) {
+  auto args = ParseCliArguments("upgrade", CliOptionSpec{{"output"}, {}}, argc, argv, first);
+  if (!args) return kCliUsage;
+  if (args->help) {
+    std::fputs(kUpgradeHelp, stdout);
+    return kCliOk;
+  }
+  auto o = args->values.find("output");
+  const bool inPlace = o == args->values.end();
+  const std::string out = inPlace ? args->note : o->second;
+  if (out == "-") return CliUsageError("upgrade: the note cannot go to standard output");
+
+  Note note;
+  const CliLoadResult loaded = LoadNoteForCli(args->note, note);
+  if (!loaded.opened || loaded.cantLoad) return kCliFailed;
+  if (inPlace && loaded.damaged) {
+    CliError("'" + args->note + "' is damaged and was left as it is; use -o to write what could be read");
+    return kCliFailed;
+  }
+  if (!StoreNoteForCli(note, out)) return kCliFailed;
+  return loaded.damaged ? kCliDamaged : kCliOk;
+}

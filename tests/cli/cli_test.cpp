@@ -1,0 +1,282 @@
+// The command line, run as the built program on temporary files.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/cli/command_line.h"
+#include "model/note.h"
+#include "model/stroke.h"
+#include "platform/core/archive.h"
+#include "platform/core/mem_file.h"
+#include "storage/byte_stream.h"
+#include "storage/note_svg.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+class Cli : public testing::Test {
+ protected:
+  void SetUp() override {
+    m_dir = fs::temp_directory_path() / ("scrivlet-cli-" + std::to_string(::getpid()) + "-" +
+                                         testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(m_dir);
+    fs::create_directories(m_dir);
+  }
+  void TearDown() override {
+    fs::permissions(m_dir, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(m_dir);
+  }
+
+  static std::string Quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+  }
+
+  Outcome Scrivlet(const std::vector<std::string>& args) {
+    std::string cmd = "cd " + Quote(m_dir.string()) + " && " + Quote(SCRIVLET_BIN);
+    for (const auto& a : args) cmd += " " + Quote(a);
+    cmd += " >" + Quote((m_dir / ".out").string()) + " 2>" + Quote((m_dir / ".err").string());
+    const int raw = std::system(cmd.c_str());
+    Outcome r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(m_dir / ".out"), Slurp(m_dir / ".err")};
+    fs::remove(m_dir / ".out");
+    fs::remove(m_dir / ".err");
+    return r;
+  }
+
+  static std::string Slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  void Spit(const std::string& name, const std::string& bytes) {
+    std::ofstream(m_dir / name, std::ios::binary) << bytes;
+  }
+  static std::string Bytes(const std::vector<BYTE>& v) { return std::string(v.begin(), v.end()); }
+
+  fs::path m_dir;
+};
+
+// A small note with a path, a dot and a metadata entry worth escaping.
+std::string SampleNote(bool metadata = true) {
+  Note note;
+  note.BeginStroke(Point{10, 20}, PenStyle{2, 0x800000, 0});
+  note.AddPointToLast(Point{30, 40});
+  note.BeginStroke(Point{100, 50}, PenStyle{60, 0x00FFFF, 1});
+  note.m_nPaper = 1;
+  note.m_dViewZoom = 0.5;
+  note.m_ptViewScroll = Point{3, -4};
+  if (metadata) note.AddMetadata(u"title", u"say \"hi\"\\\t\x01");
+  CMemFile file;
+  CArchive ar(&file, CArchive::store);
+  note.Store(ar, 3);
+  ar.Close();
+  return std::string(file.Data().begin(), file.Data().end());
+}
+
+std::string SvgOf(const std::string& bytes) {
+  CMemFile file(bytes.data(), bytes.size());
+  CArchive ar(&file, CArchive::load);
+  Note note;
+  note.Load(ar);
+  struct Out : ByteStream {
+    int Write(const char* b, unsigned n) override {
+      text.append(b, n);
+      return int(n);
+    }
+    std::string text;
+  } out;
+  ExportSvg(note, out);
+  return out.text;
+}
+
+TEST_F(Cli, ExportWritesTheSvgBesideTheNote) {
+  const std::string note = SampleNote();
+  Spit("n.qin", note);
+  Outcome r = Scrivlet({"export", "n.qin"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(Slurp(m_dir / "n.svg"), SvgOf(note));
+
+  r = Scrivlet({"export", "-o", "-", "n.qin"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, SvgOf(note));
+
+  r = Scrivlet({"export", "n.qin", "--output=sub.svg", "--format", "svg"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(Slurp(m_dir / "sub.svg"), SvgOf(note));
+}
+
+TEST_F(Cli, DamagedNotesExportWhatCouldBeRead) {
+  std::string note = SampleNote(false);
+  note.resize(note.size() - 5);  // into the second stroke's run
+  Spit("d.qin", note);
+  Outcome r = Scrivlet({"export", "d.qin", "-o", "d.svg"});
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.err, "scrivlet: Error: Error in note file - unexpected end of file\n");
+  EXPECT_EQ(Slurp(m_dir / "d.svg"), SvgOf(note));
+  EXPECT_NE(Slurp(m_dir / "d.svg").find("M 10 20"), std::string::npos);
+
+  Spit("t.qin", std::string("QIN\3\xC8\0", 6));
+  r = Scrivlet({"info", "t.qin"});
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.err, "scrivlet: Error: Error in note file\n");
+}
+
+TEST_F(Cli, NothingDoneExitsOne) {
+  Spit("x.qin", "QIX3");
+  Spit("v.qin", "QIN\x09");
+  const struct {
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {{"export", "x.qin"}, "scrivlet: Can't load file: Unknown file format\n"},
+      {{"info", "v.qin"},
+       "scrivlet: Can't load file: Version number of the file is too high. Get a newer version of the program\n"},
+      {{"upgrade", "x.qin"}, "scrivlet: Can't load file: Unknown file format\n"},
+      {{"export", "missing.qin"}, "scrivlet: cannot read 'missing.qin': No such file or directory\n"},
+  };
+  for (const auto& c : cases) {
+    Outcome r = Scrivlet(c.args);
+    EXPECT_EQ(r.status, 1) << c.args[1];
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(r.out, "");
+  }
+  EXPECT_FALSE(fs::exists(m_dir / "x.svg"));
+  EXPECT_EQ(Slurp(m_dir / "x.qin"), "QIX3");
+}
+
+TEST_F(Cli, UnwritableOutputKeepsTheOldFile) {
+  Spit("n.qin", SampleNote());
+  fs::create_directories(m_dir / "ro");
+  Spit("ro/n.svg", "old");
+  fs::permissions(m_dir / "ro", fs::perms::owner_read | fs::perms::owner_exec);
+  if (::access((m_dir / "ro").c_str(), W_OK) == 0) GTEST_SKIP() << "running with rights that ignore permissions";
+  Outcome r = Scrivlet({"export", "n.qin", "-o", "ro/n.svg"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "scrivlet: cannot write 'ro/n.svg': Permission denied\n");
+  EXPECT_EQ(Slurp(m_dir / "ro" / "n.svg"), "old");
+}
+
+TEST_F(Cli, UsageErrorsExitTwo) {
+  Spit("n.qin", SampleNote());
+  const std::vector<std::vector<std::string>> cases = {
+      {"export"},
+      {"export", "n.qin", "--bogus"},
+      {"export", "n.qin", "--format", "gif"},
+      {"export", "n.qin", "--format", "png", "--zoom", "0"},
+      {"export", "n.qin", "--format", "png", "--zoom", "two"},
+      {"export", "n.qin", "--zoom", "2"},
+      {"export", "n.qin", "-o"},
+      {"export", "n.qin", "-o", "n.qin"},
+      {"info", "n.qin", "other.qin"},
+      {"info", "n.qin", "--json=yes"},
+      {"upgrade", "n.qin", "-o", "-"},
+      {"--frobnicate"},
+  };
+  for (const auto& args : cases) {
+    Outcome r = Scrivlet(args);
+    EXPECT_EQ(r.status, 2) << args.back();
+    EXPECT_NE(r.err.find("Try 'scrivlet --help'"), std::string::npos) << args.back();
+  }
+  EXPECT_EQ(Slurp(m_dir / "n.qin"), SampleNote());
+}
+
+TEST_F(Cli, HelpAndVersion) {
+  Outcome r = Scrivlet({"--version"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "scrivlet 0.4\n");
+  for (const auto& args : std::vector<std::vector<std::string>>{{"--help"}, {"export", "--help"}, {"info", "-h"}}) {
+    r = Scrivlet(args);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("Usage: scrivlet"), std::string::npos);
+  }
+}
+
+TEST_F(Cli, InfoDescribesTheNote) {
+  Spit("n.qin", SampleNote());
+  Outcome r = Scrivlet({"info", "--json", "n.qin"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out,
+            "{\"version\":3,\"strokes\":2,\"points\":3,\"extent\":[160,110],"
+            "\"paper\":{\"kind\":1,\"name\":\"lines\",\"colour\":\"#ffffff\",\"lines\":\"#0080ff\",\"spacing\":40,"
+            "\"width\":1},"
+            "\"metadata\":[[\"title\",\"say \\\"hi\\\"\\\\\\t\\u0001\"],[\"application\",\"Brindlewick Scrivlet 0.4\"]],"
+            "\"zoom\":0.5,\"scroll\":[3,-4]}\n");
+  r = Scrivlet({"info", "n.qin"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("strokes: 2\npoints: 3\nextent: 160 x 110\n"), std::string::npos);
+  EXPECT_NE(r.out.find("  application: Brindlewick Scrivlet 0.4\n"), std::string::npos);
+}
+
+TEST_F(Cli, UpgradeRewritesAsVersionThree) {
+  // A version-1 note: one stroke of width 3 with two points.
+  const std::string v1("QIN\1\1\0\0\0\3\0\0\0\x56\x34\x12\0\2\0\0\0\x0a\0\0\0\x14\0\0\0\x1e\0\0\0\x28\0\0\0", 36);
+  Spit("old.qin", v1);
+  Outcome r = Scrivlet({"upgrade", "old.qin", "-o", "new.qin"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(Slurp(m_dir / "old.qin"), v1);
+  const std::string upgraded = Slurp(m_dir / "new.qin");
+  ASSERT_GT(upgraded.size(), 4u);
+  EXPECT_EQ(upgraded.substr(0, 4), std::string("QIN\3"));
+  EXPECT_EQ(SvgOf(upgraded), SvgOf(v1));
+
+  r = Scrivlet({"upgrade", "old.qin"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(Slurp(m_dir / "old.qin"), upgraded);
+  EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 2);  // no temporary left
+}
+
+TEST_F(Cli, DamagedNotesAreNeverUpgradedInPlace) {
+  std::string damaged = SampleNote();
+  damaged.back() = char(200);  // an unknown tag instead of the end
+  Spit("d.qin", damaged);
+  Outcome r = Scrivlet({"upgrade", "d.qin"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("scrivlet: Error: Error in note file\n"), std::string::npos);
+  EXPECT_EQ(Slurp(m_dir / "d.qin"), damaged);
+
+  r = Scrivlet({"upgrade", "d.qin", "-o", "kept.qin"});
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(Slurp(m_dir / "kept.qin").substr(0, 4), std::string("QIN\3"));
+  EXPECT_EQ(SvgOf(Slurp(m_dir / "kept.qin")), SvgOf(damaged));
+}
+
+TEST_F(Cli, PngExport) {
+  Spit("n.qin", SampleNote());
+  Outcome r = Scrivlet({"export", "n.qin", "--format", "png", "--zoom", "2"});
+#ifdef SCRIVLET_WITH_PNG
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Slurp(m_dir / "n.png").substr(0, 8), std::string("\x89PNG\r\n\x1a\n"));
+  r = Scrivlet({"export", "n.qin", "-o", "pic.PNG"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Slurp(m_dir / "pic.PNG").substr(0, 4), std::string("\x89PNG"));
+#else
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "scrivlet: PNG export not available\n");
+#endif
+}
+
+TEST(CommandLine, WithoutASubcommandTheWindowProgramRuns) {
+  char prog[] = "scrivlet", note[] = "note.qin", qt[] = "-platform", opt[] = "offscreen";
+  char* none[] = {prog, nullptr};
+  char* open[] = {prog, note, nullptr};
+  char* toolkit[] = {prog, qt, opt, nullptr};
+  EXPECT_EQ(RunCommandLine(1, none), std::nullopt);
+  EXPECT_EQ(RunCommandLine(2, open), std::nullopt);
+  EXPECT_EQ(RunCommandLine(3, toolkit), std::nullopt);
+}
+
+}  // namespace
