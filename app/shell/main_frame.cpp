@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "app/shell/resources.h"
+#include "platform/ui/doc_list.h"
+#include "platform/ui/resources.h"
 #include "view/scrivlet_view.h"
 
 namespace {
 
 constexpr UINT kToolTipIds[CMainFrame::kToolTipCount] = {65000, 65001, 65002, 65004, 65007,
                                                          65008, 65009, 65010, 65011};
-constexpr UINT kDocListCommandBarCreated = 11032;
-constexpr UINT kDocListControlId = 58378;
 constexpr DWORD kCommandBarStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP;
 constexpr DWORD kToolTipBarStyles = CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_FIXED;
 
@@ -21,7 +21,7 @@ IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
 BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
   ON_WM_CREATE()
   ON_WM_DESTROY()
-  ON_NOTIFY(kDocListCommandBarCreated, kDocListControlId, &CMainFrame::OnDocListCommandBar)
+  ON_NOTIFY(DLN_CE_CREATE, AFX_IDW_DOCLIST, &CMainFrame::OnDocListCommandBar)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame() = default;

@@ -2,16 +2,14 @@
 
 #include "app/shell/about_dlg.h"
 #include "app/shell/main_frame.h"
+#include "app/shell/resources.h"
 #include "platform/ui/command_line_info.h"
 #include "platform/ui/doc_list_template.h"
+#include "platform/ui/message_loop.h"
 #include "storage/doc/scrivlet_doc.h"
 #include "view/app_options.h"
 #include "view/command_ids.h"
 #include "view/scrivlet_view.h"
-
-namespace {
-constexpr UINT kDocListGetCount = WM_USER + 621;
-}  // namespace
 
 BEGIN_MESSAGE_MAP(CScrivletApp, CWinApp)
   ON_COMMAND(ID_APP_QUIT, &CScrivletApp::OnAppExit)
@@ -40,7 +38,7 @@ BOOL CScrivletApp::InitInstance() {
   if (!ProcessShellCommand(cmdInfo)) {
     pTemplate->ShowDocList();
     CCeDocList* pList = pTemplate->m_pWndDocList;
-    if (pList != nullptr && pList->SendMessage(kDocListGetCount, 0, 0) == 0) {
+    if (pList != nullptr && pList->SendMessage(DLM_GETDOCCOUNT, 0, 0) == 0) {
       pList->CloseDocList();
       OnFileNew();
     }
