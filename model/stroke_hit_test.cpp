@@ -1,5 +1,7 @@
 #include "model/stroke.h"
 
+#include <algorithm>
+
 namespace {
 
 // Calls f(a, b) for each consecutive pair of stored points, across blocks,
@@ -17,6 +19,15 @@ bool AnyPair(const Stroke& s, F&& f) {
   return false;
 }
 
+// The bounds always hold exactly the box of the stored points, possibly with
+// edges swapped by a mirroring transform.
+bool BoxesOverlap(const Rect& a, const Rect& b) {
+  return std::max(std::min(a.left, a.right), std::min(b.left, b.right)) <=
+             std::min(std::max(a.left, a.right), std::max(b.left, b.right)) &&
+         std::max(std::min(a.top, a.bottom), std::min(b.top, b.bottom)) <=
+             std::min(std::max(a.top, a.bottom), std::max(b.top, b.bottom));
+}
+
 }  // namespace
 
 bool Stroke::ContainsPoint(Point t) const {
@@ -32,6 +43,9 @@ bool Stroke::ContainsPoint(Point t) const {
 }
 
 bool Stroke::CrossesLasso(const Stroke& lasso) const {
+  // A pair can only lie inside the lasso or meet its line where the two boxes
+  // meet; this spares the quadratic walk for the strokes far from the lasso.
+  if (m_bHasBounds == 0 || lasso.m_bHasBounds == 0 || !BoxesOverlap(m_rcBounds, lasso.m_rcBounds)) return false;
   return AnyPair(*this, [&lasso](Point a, Point b) {
     if (lasso.ContainsPoint(a) && lasso.ContainsPoint(b)) return true;
     return AnyPair(lasso, [a, b](Point p, Point q) { return SegmentsIntersect(a, b, p, q, true); });

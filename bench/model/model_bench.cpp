@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <new>
 #include <random>
+#include <string_view>
 #include <vector>
 
 #if defined(__GLIBC__)
@@ -170,12 +171,24 @@ BENCHMARK(BM_BytesPerPointLongStroke)->Arg(64)->Arg(65)->Arg(128)->Arg(1000)->Ar
 }  // namespace
 
 int main(int argc, char** argv) {
+  bool warmHeap = true;
+  for (int i = 1; i < argc; ++i)
+    if (std::string_view(argv[i]) == "--no-warm-heap") {
+      warmHeap = false;
+      for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+      --argc;
+      break;
+    }
 #if defined(__GLIBC__)
   // Keep freed memory in the process: otherwise every iteration pays the
-  // kernel's first-touch page faults for the blocks, which swamp AddPoint.
-  // BM_AddPointColdMemory shows that cost on its own.
-  mallopt(M_TRIM_THRESHOLD, 1 << 30);
-  mallopt(M_MMAP_THRESHOLD, 1 << 30);
+  // kernel's first-touch page faults for fresh blocks (run with
+  // --no-warm-heap to see that cost), which swamp AddPoint itself.
+  if (warmHeap) {
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
+  }
+#else
+  (void)warmHeap;
 #endif
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
