@@ -2,26 +2,27 @@
 
 #include "model/note.h"
 #include "storage/byte_stream.h"
+#include "storage/svg_text.h"
 
 void ExportSvg(Note& note, ByteStream& out) {
   Size extent;
   note.GetExtent(extent);
-  WriteString(out, u"<?xml version=\"1.0\"?>\n\n");
-  WriteString(out,
-              u"<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
-              u"\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\n");
-  WriteString(out, u"<svg \n\t");
-  WriteString(out, u"xmlns=\"http://www.w3.org/2000/svg\"\n\t");
-  WriteString(out, u"xmlns:xlink=\"http://www.w3.org/1999/xlink\"\n\t");
-  WriteString(out, u"xmlns:ev=\"http://www.w3.org/2001/xml-events\"\n\t");
-  WriteString(out, u"version=\"1.0\"\n\t");
-  WriteString(out, u"height=\"");
+  WriteSvgText(out, "<?xml version=\"1.0\"?>\n\n");
+  WriteSvgText(out,
+               "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
+               "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\n");
+  WriteSvgText(out, "<svg \n\t");
+  WriteSvgText(out, "xmlns=\"http://www.w3.org/2000/svg\"\n\t");
+  WriteSvgText(out, "xmlns:xlink=\"http://www.w3.org/1999/xlink\"\n\t");
+  WriteSvgText(out, "xmlns:ev=\"http://www.w3.org/2001/xml-events\"\n\t");
+  WriteSvgText(out, "version=\"1.0\"\n\t");
+  WriteSvgText(out, "height=\"");
   WriteInt(out, extent.cy);
-  WriteString(out, u"px\"\n\t");
-  WriteString(out, u"width=\"");
+  WriteSvgText(out, "px\"\n\t");
+  WriteSvgText(out, "width=\"");
   WriteInt(out, extent.cx);
-  WriteString(out, u"px\"\n");
-  WriteString(out, u">\n\n");
+  WriteSvgText(out, "px\"\n");
+  WriteSvgText(out, ">\n\n");
   for (const DrawObject* o = note.m_pFirst; o != nullptr; o = o->m_pNext) o->ExportSvg(out);
-  WriteString(out, u"\n</svg>");
+  WriteSvgText(out, "\n</svg>");
 }

@@ -18,49 +18,49 @@ bool IsDot(const Stroke& s) {
 void WriteDot(ByteStream& out, const Stroke& s) {
   const Point p = s.m_pFirstBlock->m_points[0];
   const int radius = s.m_pen.width / 2 < 1 ? 1 : s.m_pen.width / 2;
-  WriteString(out, u"\t<ellipse \n\t\t");
-  WriteString(out, u"style=\"\n\t\t\t");
-  WriteString(out, u"stroke:#");
+  WriteSvgText(out, "\t<ellipse \n\t\t");
+  WriteSvgText(out, "style=\"\n\t\t\t");
+  WriteSvgText(out, "stroke:#");
   WriteSvgColour(out, s.m_pen.colour);
-  WriteString(out, u";\n\t\t\t");
-  WriteString(out, u"stroke-width:1px;\n\t\t\t");
-  WriteString(out, u"fill:#");
+  WriteSvgText(out, ";\n\t\t\t");
+  WriteSvgText(out, "stroke-width:1px;\n\t\t\t");
+  WriteSvgText(out, "fill:#");
   WriteSvgColour(out, s.m_pen.colour);
-  WriteString(out, u"\n\t\t");
-  WriteString(out, u"\"\n\t\t");
-  WriteString(out, u"cx=\"");
+  WriteSvgText(out, "\n\t\t");
+  WriteSvgText(out, "\"\n\t\t");
+  WriteSvgText(out, "cx=\"");
   WriteInt(out, p.x);
-  WriteString(out, u"\" cy=\"");
+  WriteSvgText(out, "\" cy=\"");
   WriteInt(out, p.y);
-  WriteString(out, u"\" rx=\"");
+  WriteSvgText(out, "\" rx=\"");
   WriteInt(out, radius);
-  WriteString(out, u"\" ry=\"");
+  WriteSvgText(out, "\" ry=\"");
   WriteInt(out, radius);
-  WriteString(out, u"\"");
-  WriteString(out, u"\n\t/>\n");
+  WriteSvgText(out, "\"");
+  WriteSvgText(out, "\n\t/>\n");
 }
 
 void WritePath(ByteStream& out, const Stroke& s) {
-  WriteString(out, u"\t<path \n\t\t");
-  WriteString(out, u"style=\"\n\t\t\t");
-  WriteString(out, u"stroke:#");
+  WriteSvgText(out, "\t<path \n\t\t");
+  WriteSvgText(out, "style=\"\n\t\t\t");
+  WriteSvgText(out, "stroke:#");
   WriteSvgColour(out, s.m_pen.colour);
-  WriteString(out, u";\n\t\t\t");
-  WriteString(out, u"stroke-width:");
+  WriteSvgText(out, ";\n\t\t\t");
+  WriteSvgText(out, "stroke-width:");
   WriteInt(out, s.m_pen.width);
-  WriteString(out, u"px;\n\t\t\t");
-  WriteString(out, u"fill:none\n\t\t");
-  WriteString(out, u"\"\n\n\t\t");
-  WriteString(out, u"d=\"");
+  WriteSvgText(out, "px;\n\t\t\t");
+  WriteSvgText(out, "fill:none\n\t\t");
+  WriteSvgText(out, "\"\n\n\t\t");
+  WriteSvgText(out, "d=\"");
   bool first = true;
   s.ForEachPoint([&](const Point& p) {
-    WriteString(out, first ? u"\n\t\t\tM " : u"\n\t\t\tL ");
+    WriteSvgText(out, first ? "\n\t\t\tM " : "\n\t\t\tL ");
     WriteInt(out, p.x);
-    WriteString(out, u" ");
+    WriteSvgText(out, " ");
     WriteInt(out, p.y);
     first = false;
   });
-  WriteString(out, u"\n\t\t\"\n\t/>\n");
+  WriteSvgText(out, "\n\t\t\"\n\t/>\n");
 }
 
 }  // namespace

@@ -27,10 +27,17 @@ int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& 
   static std::atomic<unsigned> counter{0};
   std::random_device seed;
   std::filesystem::path dir = target.parent_path();
-  std::string base = "." + target.filename().string() + ".";
+  std::string base = ".";
+  base += target.filename().string();
+  base += '.';
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string name = base + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
-                       std::to_string(seed() & 0xFFFFFF) + ".tmp";
+    std::string name = base;
+    name += std::to_string(::getpid());
+    name += '-';
+    name += std::to_string(counter++);
+    name += '-';
+    name += std::to_string(seed() & 0xFFFFFF);
+    name += ".tmp";
     temp = dir.empty() ? std::filesystem::path(name) : dir / name;
     // 0666 lets the umask decide, as for any newly created file.
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

@@ -79,6 +79,15 @@ UINT CFile::Read(void* buffer, UINT count) {
 }
 
 void CFile::Write(const void* buffer, UINT count) {
+  // Generated text arrives in fragments of a few bytes: those are copied by
+  // hand, without the checks and the library call of the general path.
+  if (count <= 16 && m_nWritePending + count <= kWriteBufferSize && m_pWriteBuf) {
+    const auto* from = static_cast<const char*>(buffer);
+    char* to = m_pWriteBuf.get() + m_nWritePending;
+    for (UINT i = 0; i < count; ++i) to[i] = from[i];
+    m_nWritePending += count;
+    return;
+  }
   RequireOpen();
   if (m_nWritePending + std::uint64_t(count) > kWriteBufferSize) {
     FlushWrites();
@@ -126,13 +135,17 @@ void CFile::Close() {
     Abort();
     throw;
   }
+  m_pWriteBuf.reset();
   int fd = std::exchange(m_hFile, -1);
   // The descriptor is gone after close even when it reports an error.
   if (::close(fd) != 0 && errno != EINTR) CFileException::ThrowErrno(errno, m_strFileName);
 }
 
+// The buffer goes with the descriptor, so a write after closing finds no
+// buffer and takes the checked path.
 void CFile::Abort() {
   m_nWritePending = 0;
+  m_pWriteBuf.reset();
   if (m_hFile >= 0) ::close(std::exchange(m_hFile, -1));
 }
 
