@@ -5,6 +5,7 @@
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/raster.h"
+#include "platform/gdi/raster_stamps.h"
 
 namespace {
 
@@ -143,16 +144,35 @@ BOOL DeviceContext::Polyline(const POINT* points, int count) {
   if (m_pen->width <= 1) {
     long phase = 0;
     long* dash = m_pen->style == PS_DASH ? &phase : nullptr;
-    for (int i = 1; i < count; ++i)
-      r.ThinLine(points[i - 1].x + ox, points[i - 1].y + oy, points[i].x + ox, points[i].y + oy, dash);
+    for (int i = 1; i < count; ++i) {
+      const POINT a = points[i - 1], b = points[i];
+      const std::int64_t dx = std::int64_t(b.x) - a.x, dy = std::int64_t(b.y) - a.y;
+      const Stamp* st = dash == nullptr && dx >= -kStampReach && dx <= kStampReach && dy >= -kStampReach &&
+                                dy <= kStampReach
+                            ? ThinStamp(static_cast<int>(dx), static_cast<int>(dy))
+                            : nullptr;
+      if (st != nullptr)
+        r.Stamp(*st, a.x + ox, a.y + oy);
+      else
+        r.ThinLine(a.x + ox, a.y + oy, b.x + ox, b.y + oy, dash);
+    }
   } else {
     const int w = m_pen->width;
     r.Disc(points[0].x + ox, points[0].y + oy, w);
     for (int i = 1; i < count; ++i) {
       const POINT a = points[i - 1], b = points[i];
       if (a.x == b.x && a.y == b.y) continue;
-      r.SegmentBody(a.x + ox, a.y + oy, b.x + ox, b.y + oy, w);
-      r.Disc(b.x + ox, b.y + oy, w);
+      // Far-apart points can differ by more than an int holds.
+      const std::int64_t dx = std::int64_t(b.x) - a.x, dy = std::int64_t(b.y) - a.y;
+      const Stamp* st = dx >= -kStampReach && dx <= kStampReach && dy >= -kStampReach && dy <= kStampReach
+                            ? WideStamp(w, static_cast<int>(dx), static_cast<int>(dy))
+                            : nullptr;
+      if (st != nullptr) {
+        r.Stamp(*st, a.x + ox, a.y + oy);
+      } else {
+        r.SegmentBody(a.x + ox, a.y + oy, b.x + ox, b.y + oy, w);
+        r.Disc(b.x + ox, b.y + oy, w);
+      }
     }
   }
   m_dirty = Unite(m_dirty, r.Touched());
@@ -213,7 +233,13 @@ BOOL DeviceContext::BitBlt(int x, int y, int width, int height, HDC source, int 
     if (s16 && !d16) {
       const auto* s = reinterpret_cast<const std::uint16_t*>(sp) + scol;
       auto* d = reinterpret_cast<std::uint32_t*>(dp) + l;
-      for (int i = 0; i < n; ++i) d[i] = Rgb565ToXrgb(s[i]);
+      for (int i = 0; i < n; ++i) {
+        // Widened by repeating the high bits, as Rgb565ToXrgb does; written
+        // out here so the loop vectorises.
+        const std::uint32_t v = s[i];
+        const std::uint32_t r5 = v >> 11, g6 = (v >> 5) & 0x3F, b5 = v & 0x1F;
+        d[i] = 0xFF000000u | (((r5 << 3) | (r5 >> 2)) << 16) | (((g6 << 2) | (g6 >> 4)) << 8) | ((b5 << 3) | (b5 >> 2));
+      }
     } else if (!s16 && d16) {
       const auto* s = reinterpret_cast<const std::uint32_t*>(sp) + scol;
       auto* d = reinterpret_cast<std::uint16_t*>(dp) + l;

@@ -1,57 +1,12 @@
 #include "platform/gdi/raster.h"
 
+#include "platform/gdi/raster_stamps.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace {
-
-// Spans of a disc `width` pixels across, one per row from the top. A pixel at
-// offset (dx, dy) from the centre pixel is inside when its distance from the
-// disc's centre is at most width / 2; an even disc is centred between pixels,
-// half a pixel up and left of the centre pixel. Integer arithmetic only.
-struct DiscRow {
-  int left;
-  int right;  // inclusive offsets
-};
-
-int HalfSpanOdd(long long rowRest, int parity, long long guess) {
-  // Largest v of the given parity with v * v <= rowRest.
-  long long v = guess;
-  while (v > 0 && v * v > rowRest) --v;
-  while ((v + 1) * (v + 1) <= rowRest) ++v;
-  if ((v & 1) != parity) --v;
-  return static_cast<int>(v);
-}
-
-void BuildDisc(int width, std::vector<DiscRow>& rows) {
-  const int h = width / 2;
-  const int e = (width % 2 == 0) ? 1 : 0;
-  const long long w2 = static_cast<long long>(width) * width;
-  rows.resize(static_cast<size_t>(width));
-  long long guess = width;
-  for (int r = 0; r < width; ++r) {
-    const long long dy2 = 2LL * (r - h) + e;
-    const long long rest = w2 - dy2 * dy2;
-    const int v = rest < 0 ? -1 : HalfSpanOdd(rest, e, guess);
-    guess = std::max(v, 0) + 2;
-    // (2dx + e) in [-v, v]
-    rows[static_cast<size_t>(r)] = v < 0 ? DiscRow{1, 0} : DiscRow{(-v - e) / 2, (v - e) / 2};
-  }
-}
-
-const std::vector<DiscRow>& DiscTable(int width) {
-  static constexpr int kCached = 256;
-  static std::vector<DiscRow> cache[kCached];
-  static std::vector<DiscRow> big;
-  if (width < kCached) {
-    std::vector<DiscRow>& t = cache[width];
-    if (t.empty()) BuildDisc(width, t);
-    return t;
-  }
-  if (static_cast<int>(big.size()) != width) BuildDisc(width, big);
-  return big;
-}
 
 // Coordinates beyond this are cut down to the visible area first, so that the
 // exact integer stepping below cannot overflow.
@@ -234,17 +189,130 @@ void Rasterizer::Disc(std::int64_t cx, std::int64_t cy, int width) {
   const int h = width / 2;
   const std::int64_t top = cy - h;
   if (cx + width < m_cl || cx - width >= m_cr || top + width <= m_ct || top >= m_cb) return;
-  const std::vector<DiscRow>& rows = DiscTable(width);
+  const DiscRow* rows = DiscRows(width);
   const std::int64_t r0 = std::max<std::int64_t>(0, m_ct - top);
   const std::int64_t r1 = std::min<std::int64_t>(width, m_cb - top);
   for (std::int64_t r = r0; r < r1; ++r) {
-    const DiscRow& d = rows[static_cast<size_t>(r)];
+    const DiscRow& d = rows[r];
     if (d.left <= d.right) Span(top + r, cx + d.left, cx + d.right);
   }
 }
 
 void Rasterizer::SegmentBody(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by, int width) {
   if (NothingVisible() || width <= 0 || (ax == bx && ay == by)) return;
+  if (std::max(ax, bx) + width < m_cl || std::min(ax, bx) - width >= m_cr || std::max(ay, by) + width < m_ct ||
+      std::min(ay, by) - width >= m_cb)
+    return;
+  const std::int64_t dx = bx - ax, dy = by - ay;
+  // Ordinary segments take the exact integer path; only very long ones or
+  // very wide pens, whose squares would not fit 64 bits, go the general way.
+  constexpr std::int64_t kShort = std::int64_t(1) << 20;
+  if (width <= 1024 && dx < kShort && dx > -kShort && dy < kShort && dy > -kShort && !Huge(ax) && !Huge(ay)) {
+    SegmentBodyInt(ax, ay, dx, dy, width);
+    return;
+  }
+  SegmentBodyWide(ax, ay, bx, by, width);
+}
+
+namespace {
+
+// floor(n / d) for d > 0.
+std::int64_t FloorDiv(std::int64_t n, std::int64_t d) {
+  std::int64_t q = n / d;
+  if ((n % d != 0) && (n < 0)) --q;
+  return q;
+}
+
+// floor(N / D) while N grows by a fixed step each row; D > 0.
+struct FloorTrack {
+  std::int64_t q, r, d, sq, sr;
+  FloorTrack(std::int64_t n, std::int64_t den, std::int64_t step) : d(den) {
+    q = FloorDiv(n, den);
+    r = n - q * den;
+    sq = FloorDiv(step, den);
+    sr = step - sq * den;
+  }
+  void Step() {
+    q += sq;
+    r += sr;
+    if (r >= d) {
+      r -= d;
+      ++q;
+    }
+  }
+};
+
+std::int64_t ISqrt(std::int64_t n) {
+  std::int64_t s = static_cast<std::int64_t>(std::sqrt(static_cast<double>(n)));
+  while (s > 0 && s * s > n) --s;
+  while ((s + 1) * (s + 1) <= n) ++s;
+  return s;
+}
+
+}  // namespace
+
+void Rasterizer::SegmentBodyInt(std::int64_t ax, std::int64_t ay, std::int64_t dx, std::int64_t dy, int width) {
+  // With U = 2 (p - a) + e and X = x - ax, a pixel is inside when
+  //   |U x d| <= width |d|   ->  2dy X in [Uy dx - e dy - Wf, Uy dx - e dy + Wf]
+  //   0 <= U . d <= 2 |d|^2  ->  2dx X in [-e dx - Uy dy, 2 len2 - e dx - Uy dy]
+  // where Wf = floor(width |d|), since U x d is an integer. Each bound is a
+  // floor or ceiling of a quotient whose numerator moves by a fixed step per
+  // row, so the rows need no division.
+  const int e = (width % 2 == 0) ? 1 : 0;
+  const std::int64_t len2 = dx * dx + dy * dy;
+  const std::int64_t Wf = ISqrt(std::int64_t(width) * width * len2);
+  const std::int64_t reach = width / 2 + 1;
+  const std::int64_t yTop = std::max(std::min(ay, ay + dy) - reach, m_ct);
+  const std::int64_t yBot = std::min(std::max(ay, ay + dy) + reach, m_cb - 1);
+  if (yTop > yBot) return;
+  std::int64_t uy = 2 * (yTop - ay) + e;
+
+  // Across: X in [ceil(A1 / D1), floor(B1 / D1)], numerators stepping by s1.
+  const std::int64_t D1 = 2 * (dy < 0 ? -dy : dy);
+  const std::int64_t sgn1 = dy < 0 ? -1 : 1;
+  const std::int64_t c1 = uy * dx - e * dy;
+  const std::int64_t A1 = sgn1 > 0 ? c1 - Wf : -(c1 + Wf), B1 = sgn1 > 0 ? c1 + Wf : -(c1 - Wf);
+  const std::int64_t s1 = sgn1 * 2 * dx;
+  // Along: X in [ceil(A2 / D2), floor(B2 / D2)].
+  const std::int64_t D2 = 2 * (dx < 0 ? -dx : dx);
+  const std::int64_t sgn2 = dx < 0 ? -1 : 1;
+  const std::int64_t c2 = -e * dx - uy * dy;
+  const std::int64_t A2 = sgn2 > 0 ? c2 : -(c2 + 2 * len2), B2 = sgn2 > 0 ? c2 + 2 * len2 : -c2;
+  const std::int64_t s2 = -sgn2 * 2 * dy;
+
+  if (dy == 0) {
+    // Horizontal: the rows within the pen, X from the along-bounds.
+    FloorTrack lo2(-A2, D2, -s2), hi2(B2, D2, s2);
+    for (std::int64_t y = yTop; y <= yBot; ++y, uy += 2) {
+      const std::int64_t across = uy * dx;
+      if ((across < 0 ? -across : across) <= Wf && -lo2.q <= hi2.q) Span(y, ax - lo2.q, ax + hi2.q);
+      lo2.Step();
+      hi2.Step();
+    }
+    return;
+  }
+  if (dx == 0) {
+    FloorTrack lo1(-A1, D1, -s1), hi1(B1, D1, s1);
+    for (std::int64_t y = yTop; y <= yBot; ++y, uy += 2) {
+      const std::int64_t along = uy * dy;
+      if (along >= 0 && along <= 2 * len2 && -lo1.q <= hi1.q) Span(y, ax - lo1.q, ax + hi1.q);
+      lo1.Step();
+      hi1.Step();
+    }
+    return;
+  }
+  FloorTrack lo1(-A1, D1, -s1), hi1(B1, D1, s1), lo2(-A2, D2, -s2), hi2(B2, D2, s2);
+  for (std::int64_t y = yTop; y <= yBot; ++y) {
+    const std::int64_t lo = std::max(-lo1.q, -lo2.q), hi = std::min(hi1.q, hi2.q);
+    if (lo <= hi) Span(y, ax + lo, ax + hi);
+    lo1.Step();
+    hi1.Step();
+    lo2.Step();
+    hi2.Step();
+  }
+}
+
+void Rasterizer::SegmentBodyWide(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by, int width) {
   const std::int64_t reach = width;
   if (std::max(ax, bx) + reach < m_cl || std::min(ax, bx) - reach >= m_cr || std::max(ay, by) + reach < m_ct ||
       std::min(ay, by) - reach >= m_cb)
@@ -300,5 +368,12 @@ void Rasterizer::SegmentBody(std::int64_t ax, std::int64_t ay, std::int64_t bx, 
     const double xl = std::ceil((lo - e) * 0.5), xr = std::floor((hi - e) * 0.5);
     if (xl > xr) continue;
     Span(y, ax + static_cast<std::int64_t>(xl), ax + static_cast<std::int64_t>(xr));
+  }
+}
+
+void Rasterizer::Stamp(const ::Stamp& stamp, std::int64_t ax, std::int64_t ay) {
+  for (int i = 0; i < stamp.count; ++i) {
+    const StampSpan& sp = stamp.spans[i];
+    Span(ay + sp.dy, ax + sp.left, ax + sp.right);
   }
 }

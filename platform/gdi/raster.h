@@ -8,6 +8,8 @@
 #include "platform/core/types.h"
 #include "platform/gdi/pixel_surface.h"
 
+struct Stamp;
+
 class Rasterizer {
  public:
   // clip: surface pixels, right and bottom exclusive, inside the surface.
@@ -22,6 +24,8 @@ class Rasterizer {
   void Disc(std::int64_t cx, std::int64_t cy, int width);
   // A rectangle `width` pixels wide along a-b, its ends square at a and b.
   void SegmentBody(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by, int width);
+  // A precomputed segment (raster_stamps.h) starting at a.
+  void Stamp(const ::Stamp& stamp, std::int64_t ax, std::int64_t ay);
   // Pixels [left, right) x [top, bottom).
   void Fill(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
 
@@ -31,6 +35,8 @@ class Rasterizer {
  private:
   void Span(std::int64_t y, std::int64_t x0, std::int64_t x1);  // x1 inclusive
   void Plot(std::int64_t x, std::int64_t y);
+  void SegmentBodyInt(std::int64_t ax, std::int64_t ay, std::int64_t dx, std::int64_t dy, int width);
+  void SegmentBodyWide(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by, int width);
 
   std::uint8_t* m_pTop;   // address of row 0
   std::intptr_t m_pitch;  // bytes from row y to row y + 1 (negative when bottom-up)

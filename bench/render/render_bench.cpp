@@ -1,0 +1,193 @@
+// Repaints of a 480 x 640 view as the note view's paint does them: the note
+// rendered into the 16-bit off-screen buffer over the paint box, then copied
+// to the 32-bit window surface. Beside it the same pages with QPainter and
+// cairo; the counters give our time as a ratio of theirs.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+
+#include "model/note.h"
+#include "others.h"
+#include "platform/core/archive.h"
+#include "platform/core/file.h"
+#include "platform/gdi/cdc.h"
+#include "platform/gdi/surface_dc.h"
+#include "render/note_render.h"
+#include "render/pen_cache.h"
+#include "render/view_geometry.h"
+#include "scenes.h"
+
+namespace {
+
+constexpr int kW = 480, kH = 640;
+
+struct View {
+  View() : pixels(static_cast<size_t>(kW * kH), 0xFFFFFFFFu) {
+    BITMAPINFO info{};
+    info.bmiHeader = BITMAPINFOHEADER{40, kW, kH, 1, 16, BI_RGB, 0, 0, 0, 0, 0};
+    bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, nullptr, nullptr, 0);
+    buffer.CreateCompatibleDC(nullptr);
+    buffer.SelectObject(bitmap);
+    window = CreateSurfaceDC(PixelSurface{pixels.data(), kW, kH, kW * 4, PixelFormat::Xrgb32}, RECT{0, 0, kW, kH});
+  }
+  ~View() {
+    DeleteDC(window);
+    buffer.DeleteDC();
+    DeleteObject(bitmap);
+  }
+
+  void Paint(const Note& note, const RECT& box, double zoom, Point origin) {
+    CRgn rgn;
+    rgn.CreateRectRgnIndirect(&box);
+    buffer.SelectClipRgn(&rgn);
+    RenderNote(note, buffer, origin, zoom, true);
+    CDC::FromHandle(window)->BitBlt(box.left, box.top, box.right - box.left, box.bottom - box.top, &buffer, box.left,
+                                    box.top, SRCCOPY);
+  }
+
+  std::vector<std::uint32_t> pixels;
+  HBITMAP bitmap = nullptr;
+  CDC buffer;
+  HDC window = nullptr;
+};
+
+template <typename F>
+double BestMs(F&& f, int runs = 5) {
+  double best = 1e300;
+  for (int i = 0; i < runs; ++i) {
+    const auto t0 = std::chrono::steady_clock::now();
+    f();
+    best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+  }
+  return best;
+}
+
+std::unique_ptr<Note> LinesNote(const Scene& scene) {
+  auto note = std::make_unique<Note>();
+  note->m_nPaper = 1;
+  FillNote(*note, scene, RGB(0, 0, 255));
+  return note;
+}
+
+// Our repaint loop with the comparison counters.
+void OursAgainstOthers(benchmark::State& state, const Scene& scene) {
+  auto note = LinesNote(scene);
+  View view;
+  const RECT all{0, 0, kW, kH};
+  view.Paint(*note, all, 1.0, Point{0, 0});  // warms the pen cache
+  const long pensBefore = GetGdiCounters().pensCreated, deletedBefore = GetGdiCounters().pensDeleted;
+  const int entries = PenCacheSize(GetPenCache());
+  long repaints = 0;
+  for (auto _ : state) {
+    view.Paint(*note, all, 1.0, Point{0, 0});
+    benchmark::ClobberMemory();
+    ++repaints;
+  }
+  // Two ruling pens per repaint are made and deleted by the paper; ink pens
+  // must come from the cache.
+  state.counters["ink_pens_created"] =
+      static_cast<double>(GetGdiCounters().pensCreated - pensBefore - 2 * repaints);
+  state.counters["ink_pens_deleted"] =
+      static_cast<double>(GetGdiCounters().pensDeleted - deletedBefore - 2 * repaints);
+  state.counters["new_cache_entries"] = PenCacheSize(GetPenCache()) - entries;
+  const double ours = BestMs([&] { view.Paint(*note, all, 1.0, Point{0, 0}); });
+  const double qp = QPainterMs(scene), ca = CairoMs(scene, false), caa = CairoMs(scene, true);
+  state.counters["ours_ms"] = ours;
+  state.counters["qpainter_ms"] = qp;
+  state.counters["cairo_ms"] = ca;
+  state.counters["cairo_aa_ms"] = caa;
+  state.counters["x_faster_qpainter"] = qp / ours;
+  state.counters["x_faster_cairo"] = ca / ours;
+  state.counters["x_faster_cairo_aa"] = caa / ours;
+  state.counters["x_faster_best_aliased"] = std::min(qp, ca) / ours;
+}
+
+void BM_Ours_Dense(benchmark::State& state) { OursAgainstOthers(state, DensePage(static_cast<int>(state.range(0)))); }
+BENCHMARK(BM_Ours_Dense)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+
+void BM_Ours_Handwriting(benchmark::State& state) {
+  OursAgainstOthers(state, Handwriting(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_Ours_Handwriting)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// A 50 x 50 paint box of the dense page against the full repaint.
+void BM_Ours_Dense_Box50(benchmark::State& state) {
+  auto note = LinesNote(DensePage(static_cast<int>(state.range(0))));
+  View view;
+  const RECT box{200, 300, 250, 350}, all{0, 0, kW, kH};
+  view.Paint(*note, all, 1.0, Point{0, 0});
+  for (auto _ : state) {
+    view.Paint(*note, box, 1.0, Point{0, 0});
+    benchmark::ClobberMemory();
+  }
+  const double part = BestMs([&] { view.Paint(*note, box, 1.0, Point{0, 0}); }, 20);
+  const double full = BestMs([&] { view.Paint(*note, all, 1.0, Point{0, 0}); });
+  state.counters["box_ms"] = part;
+  state.counters["full_ms"] = full;
+  state.counters["fraction_of_full"] = part / full;
+}
+BENCHMARK(BM_Ours_Dense_Box50)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+// A million points fitted whole into the view.
+void BM_Ours_MillionPointsFitted(benchmark::State& state) {
+  auto note = LinesNote(HugeNote(1000000));
+  Size extent;
+  note->GetExtent(extent);
+  const double zoom = ClampZoom(FitAllZoom(extent, Size{kW, kH}).zoom);
+  View view;
+  const RECT all{0, 0, kW, kH};
+  for (auto _ : state) {
+    view.Paint(*note, all, zoom, Point{0, 0});
+    benchmark::ClobberMemory();
+  }
+  state.counters["zoom"] = zoom;
+  state.counters["points"] = 1000000;
+}
+BENCHMARK(BM_Ours_MillionPointsFitted)->Unit(benchmark::kMillisecond);
+
+// The note file named in SCRIVLET_BENCH_NOTE, fitted whole and at zoom 1.
+void BM_Ours_NoteFile(benchmark::State& state) {
+  const char* path = std::getenv("SCRIVLET_BENCH_NOTE");
+  if (path == nullptr || *path == 0) {
+    state.SkipWithError("SCRIVLET_BENCH_NOTE is not set");
+    return;
+  }
+  Note note;
+  try {
+    CFile file(path, CFile::modeRead);
+    CArchive ar(&file, CArchive::load);
+    note.Load(ar);
+  } catch (const std::exception& e) {
+    state.SkipWithError(e.what());
+    return;
+  }
+  Size extent;
+  note.GetExtent(extent);
+  const double zoom = state.range(0) == 0 ? ClampZoom(FitAllZoom(extent, Size{kW, kH}).zoom) : 1.0;
+  View view;
+  const RECT all{0, 0, kW, kH};
+  for (auto _ : state) {
+    view.Paint(note, all, zoom, Point{0, 0});
+    benchmark::ClobberMemory();
+  }
+  state.counters["zoom"] = zoom;
+}
+BENCHMARK(BM_Ours_NoteFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_QPainter_Dense(benchmark::State& state) {
+  const Scene scene = DensePage(static_cast<int>(state.range(0)));
+  for (auto _ : state) QPainterPaint(scene);
+}
+BENCHMARK(BM_QPainter_Dense)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+
+void BM_Cairo_Dense(benchmark::State& state) {
+  const Scene scene = DensePage(static_cast<int>(state.range(0)));
+  for (auto _ : state) CairoPaint(scene, state.range(1) != 0);
+}
+BENCHMARK(BM_Cairo_Dense)->Args({1, 0})->Args({4, 0})->Args({4, 1})->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

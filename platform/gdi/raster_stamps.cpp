@@ -1,0 +1,159 @@
+#include "platform/gdi/raster_stamps.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+int HalfSpan(long long rest, int parity, long long guess) {
+  // Largest v of the given parity with v * v <= rest.
+  long long v = guess;
+  while (v > 0 && v * v > rest) --v;
+  while ((v + 1) * (v + 1) <= rest) ++v;
+  if ((v & 1) != parity) --v;
+  return static_cast<int>(v);
+}
+
+// A pixel at offset (dx, dy) from the centre pixel is inside when its
+// distance from the disc's centre is at most width / 2; an even disc is
+// centred half a pixel up and left of the centre pixel. Integers only.
+void BuildDisc(int width, std::vector<DiscRow>& rows) {
+  const int h = width / 2;
+  const int e = (width % 2 == 0) ? 1 : 0;
+  const long long w2 = static_cast<long long>(width) * width;
+  rows.resize(static_cast<size_t>(width));
+  long long guess = width;
+  for (int r = 0; r < width; ++r) {
+    const long long dy2 = 2LL * (r - h) + e;
+    const long long rest = w2 - dy2 * dy2;
+    const int v = rest < 0 ? -1 : HalfSpan(rest, e, guess);
+    guess = std::max(v, 0) + 2;
+    // (2dx + e) in [-v, v]
+    rows[static_cast<size_t>(r)] = v < 0 ? DiscRow{1, 0} : DiscRow{(-v - e) / 2, (v - e) / 2};
+  }
+}
+
+constexpr int kSide = 2 * kStampReach + 1;
+
+struct StampSet {
+  std::vector<StampSpan> pool;
+  Stamp stamps[kSide * kSide];
+  size_t first[kSide * kSide] = {};  // pool index of each stamp while building
+};
+
+// Row spans of the pixels for which inside(x, y) holds over a box.
+template <typename F>
+void AddStamp(StampSet& set, int index, int x0, int y0, int x1, int y1, F&& inside) {
+  std::vector<StampSpan> spans;
+  for (int y = y0; y <= y1; ++y) {
+    int x = x0;
+    while (x <= x1) {
+      if (!inside(x, y)) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x <= x1 && inside(x, y)) ++x;
+      spans.push_back(StampSpan{static_cast<std::int16_t>(y), static_cast<std::int16_t>(start),
+                                static_cast<std::int16_t>(x - 1)});
+    }
+  }
+  set.stamps[index].count = static_cast<int>(spans.size());
+  set.first[index] = set.pool.size();
+  set.pool.insert(set.pool.end(), spans.begin(), spans.end());
+}
+
+// Pointers into the pool are taken once it no longer grows.
+void Finish(StampSet& set) {
+  for (int i = 0; i < kSide * kSide; ++i) set.stamps[i].spans = set.pool.data() + set.first[i];
+}
+
+std::unique_ptr<StampSet> BuildWide(int width) {
+  auto set = std::make_unique<StampSet>();
+  const DiscRow* disc = DiscRows(width);
+  const int h = width / 2;
+  for (int dy = -kStampReach; dy <= kStampReach; ++dy) {
+    for (int dx = -kStampReach; dx <= kStampReach; ++dx) {
+      const int index = (dy + kStampReach) * kSide + dx + kStampReach;
+      if (dx == 0 && dy == 0) continue;
+      auto inside = [&](int x, int y) {
+        const int r = y - dy + h;
+        if (r >= 0 && r < width && x - dx >= disc[r].left && x - dx <= disc[r].right) return true;
+        return InSegmentBody(x, y, dx, dy, width);
+      };
+      AddStamp(*set, index, std::min(0, dx) - width, std::min(0, dy) - width, std::max(0, dx) + width,
+               std::max(0, dy) + width, inside);
+    }
+  }
+  Finish(*set);
+  return set;
+}
+
+std::unique_ptr<StampSet> BuildThin() {
+  auto set = std::make_unique<StampSet>();
+  for (int dy = -kStampReach; dy <= kStampReach; ++dy) {
+    for (int dx = -kStampReach; dx <= kStampReach; ++dx) {
+      const int index = (dy + kStampReach) * kSide + dx + kStampReach;
+      // Step i of major ones puts the minor coordinate at
+      // floor((2 i minor + major) / (2 major)), as the general routine does.
+      const int adx = std::abs(dx), ady = std::abs(dy);
+      const bool xMajor = adx >= ady;
+      const int major = xMajor ? adx : ady, minor = xMajor ? ady : adx;
+      std::vector<std::pair<int, int>> pixels;
+      for (int i = 0; i < major; ++i) {
+        const int m = (2 * i * minor + major) / (2 * major);
+        const int mx = xMajor ? i : m, my = xMajor ? m : i;
+        pixels.emplace_back((dx < 0 ? -mx : mx), (dy < 0 ? -my : my));
+      }
+      auto inside = [&](int x, int y) {
+        return std::find(pixels.begin(), pixels.end(), std::make_pair(x, y)) != pixels.end();
+      };
+      AddStamp(*set, index, -kStampReach, -kStampReach, kStampReach, kStampReach, inside);
+    }
+  }
+  Finish(*set);
+  return set;
+}
+
+}  // namespace
+
+const DiscRow* DiscRows(int width) {
+  static constexpr int kCached = 256;
+  static std::vector<DiscRow> cache[kCached];
+  static std::vector<DiscRow> big;
+  if (width < kCached) {
+    std::vector<DiscRow>& t = cache[width];
+    if (t.empty()) BuildDisc(width, t);
+    return t.data();
+  }
+  if (static_cast<int>(big.size()) != width) BuildDisc(width, big);
+  return big.data();
+}
+
+bool InSegmentBody(std::int64_t x, std::int64_t y, std::int64_t dx, std::int64_t dy, int width) {
+  // U = 2 p + e: inside when |U x d| <= width |d| and 0 <= U . d <= 2 |d|^2.
+  const int e = width % 2 == 0 ? 1 : 0;
+  const std::int64_t len2 = dx * dx + dy * dy;
+  if (len2 == 0) return false;
+  const std::int64_t ux = 2 * x + e, uy = 2 * y + e;
+  const std::int64_t along = ux * dx + uy * dy, across = ux * dy - uy * dx;
+  return along >= 0 && along <= 2 * len2 && across * across <= std::int64_t(width) * width * len2;
+}
+
+const Stamp* WideStamp(int width, int dx, int dy) {
+  if (width < 2 || width > kStampMaxWidth || dx < -kStampReach || dx > kStampReach || dy < -kStampReach ||
+      dy > kStampReach || (dx == 0 && dy == 0))
+    return nullptr;
+  static std::unique_ptr<StampSet> sets[kStampMaxWidth + 1];
+  if (!sets[width]) sets[width] = BuildWide(width);
+  return &sets[width]->stamps[(dy + kStampReach) * kSide + dx + kStampReach];
+}
+
+const Stamp* ThinStamp(int dx, int dy) {
+  if (dx < -kStampReach || dx > kStampReach || dy < -kStampReach || dy > kStampReach || (dx == 0 && dy == 0))
+    return nullptr;
+  static std::unique_ptr<StampSet> set = BuildThin();
+  return &set->stamps[(dy + kStampReach) * kSide + dx + kStampReach];
+}
