@@ -32,6 +32,9 @@ class CScrivletView : public CScrollView {
   // Invalidates the whole client (erasing only without double buffering) and
   // paints through a window DC at once instead of waiting for WM_PAINT.
   void RedrawNow();
+  // Paints the whole client through the off-screen buffer whatever the
+  // buffering setting, which is put back afterwards (marker ink, selection).
+  void RedrawBuffered();
 
   static void GetScreenRect(Rect& out);
   static bool IsHighResScreen();
@@ -41,6 +44,11 @@ class CScrivletView : public CScrollView {
   void SetSelectTool(bool bSelect);
   void UpdateViewMarks();  // paper, Auto scroll and Read only, after the note
   void DropSelection();
+  // The selection tool's side of the stylus messages: s in client pixels,
+  // p the same point in note units.
+  void SelectionPenDown(CPoint s, Point p);
+  void SelectionPenMove(CPoint s, Point p);
+  void SelectionPenUp();
 
   // Zoom, fit and scrolling.
   void SetZoom(double dZoom, int nScrollX, int nScrollY);
@@ -105,6 +113,8 @@ class CScrivletView : public CScrollView {
   void OnLButtonDown(UINT nFlags, CPoint point);
   void OnMouseMove(UINT nFlags, CPoint point);
   void OnLButtonUp(UINT nFlags, CPoint point);
+  void DrawLiveStroke();
+  void DragPaper(CPoint point);
   void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
   void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
   void OnTimer(UINT_PTR nIDEvent);
