@@ -1,26 +1,24 @@
 // Zoom, fit and scrolling, and restoring the note's kept position.
 #include "model/note.h"
+#include "render/view_geometry.h"
+#include "view/command_ids.h"
 #include "view/scrivlet_view.h"
 
-void CScrivletView::OnZoomIn() {
-  // Pending: zoom in about the window centre.
-}
+namespace {
 
-void CScrivletView::OnZoomOut() {
-  // Pending: zoom out about the window centre.
-}
+Size ToSize(const SIZE& s) { return Size{s.cx, s.cy}; }
 
-void CScrivletView::OnZoom100() {
-  // Pending: zoom to 100% about the window centre.
-}
+}  // namespace
 
-void CScrivletView::OnZoom50() {
-  // Pending: zoom to 50% about the window centre.
-}
+void CScrivletView::OnZoomIn() { ZoomAboutCentre(m_dZoom * 2.0); }
 
-void CScrivletView::OnZoom200() {
-  // Pending: zoom to 200% about the window centre.
-}
+void CScrivletView::OnZoomOut() { ZoomAboutCentre(m_dZoom * 0.5); }
+
+void CScrivletView::OnZoom100() { ZoomAboutCentre(1.0); }
+
+void CScrivletView::OnZoom50() { ZoomAboutCentre(0.5); }
+
+void CScrivletView::OnZoom200() { ZoomAboutCentre(2.0); }
 
 void CScrivletView::OnFitWidth() { FitWidth(); }
 
@@ -31,40 +29,119 @@ void CScrivletView::OnFitAll() { FitAll(); }
 void CScrivletView::OnFitSelection() { FitSelection(); }
 
 void CScrivletView::SetZoom(double dZoom, int nScrollX, int nScrollY) {
-  // Pending: apply zoom and scroll, redraw, set the View marks, keep the zoom in the note.
+  m_dZoom = ClampZoom(dZoom);
+  m_ptScroll = POINT{nScrollX, nScrollY};
+  UpdateScrollSizes();
+  RedrawNow();
+
+  // Exact comparisons on purpose: a fit is only checked while the zoom is the
+  // very value that fit produced.
+  Size extent;
+  GetNote().GetExtent(extent);
+  const ZoomChecks checks = ComputeZoomChecks(m_dZoom, extent, ToSize(m_sizeClient));
+  CheckFrameMenuItem(ID_VIEW_ZOOM50, checks.zoom50);
+  CheckFrameMenuItem(ID_VIEW_ZOOM100, checks.zoom100);
+  CheckFrameMenuItem(ID_VIEW_ZOOM200, checks.zoom200);
+  CheckFrameMenuItem(ID_VIEW_FITWIDTH, checks.fitWidth);
+  CheckFrameMenuItem(ID_VIEW_FITHEIGHT, checks.fitHeight);
+  CheckFrameMenuItem(ID_VIEW_FITALL, checks.fitAll);
+
+  m_nInkBottom = 0;
+  GetNote().m_dViewZoom = m_dZoom;
 }
 
 void CScrivletView::ZoomAboutCentre(double dZoom) {
-  // Pending: keep the note point at the window centre in place while zooming.
+  const Point scroll = ZoomAboutCentreScroll(Point{m_ptScroll.x, m_ptScroll.y}, ToSize(m_sizeClient),
+                                             m_dZoom, dZoom);
+  SetZoom(dZoom, scroll.x, scroll.y);
 }
 
 void CScrivletView::FitWidth() {
-  // Pending: zoom so that the note's width fills the window.
+  Size extent;
+  GetNote().GetExtent(extent);
+  const ZoomScroll fit =
+      FitWidthZoom(extent, ToSize(m_sizeClient), m_dZoom, Point{m_ptScroll.x, m_ptScroll.y});
+  SetZoom(fit.zoom, fit.scroll.x, fit.scroll.y);
 }
 
 void CScrivletView::FitHeight() {
-  // Pending: zoom so that the note's height fills the window.
+  Size extent;
+  GetNote().GetExtent(extent);
+  const ZoomScroll fit =
+      FitHeightZoom(extent, ToSize(m_sizeClient), m_dZoom, Point{m_ptScroll.x, m_ptScroll.y});
+  SetZoom(fit.zoom, fit.scroll.x, fit.scroll.y);
 }
 
 void CScrivletView::FitAll() {
-  // Pending: zoom so that the whole note fits the window.
+  Size extent;
+  GetNote().GetExtent(extent);
+  const ZoomScroll fit = FitAllZoom(extent, ToSize(m_sizeClient));
+  SetZoom(fit.zoom, fit.scroll.x, fit.scroll.y);
 }
 
 void CScrivletView::FitSelection() {
-  // Pending: zoom so that the selection lasso fills the window.
+  // A lasso without points has no bounds to fit.
+  if (m_pSelection == nullptr || m_pSelection->m_bHasBounds == 0) {
+    return;
+  }
+  const Rect outer{m_pSelection->OuterLeft(), m_pSelection->OuterTop(), m_pSelection->OuterRight(),
+                   m_pSelection->OuterBottom()};
+  ZoomScroll fit;
+  if (FitSelectionZoom(outer, ToSize(m_sizeClient), fit)) {
+    SetZoom(fit.zoom, fit.scroll.x, fit.scroll.y);
+  }
 }
 
 void CScrivletView::UpdateScrollSizes() {
-  // Pending: recompute the scrollable size with the writing margin and clamp the scroll.
+  if (GetDocument() == nullptr) {
+    return;
+  }
+  Size extent;
+  GetNote().GetExtent(extent);
+  const Size total = ScrollTotal(extent, ToSize(m_sizeClient), m_dZoom, m_bReadOnly != FALSE);
+  m_sizeTotal = SIZE{total.cx, total.cy};
+
+  const Point limited = ClampScroll(Point{m_ptScroll.x, m_ptScroll.y}, total);
+  m_ptScroll = POINT{limited.x, limited.y};
+
+  if (!(GetTotalSize() == m_sizeTotal)) {
+    SetScrollSizes(MM_TEXT, m_sizeTotal);
+  }
+  // The scroll bar limits the position to what the client can show; pen
+  // input maps through m_ptScroll, so it takes the position really reached.
+  if (!(GetDeviceScrollPosition() == m_ptScroll)) {
+    ScrollToDevicePosition(m_ptScroll);
+    m_ptScroll = GetDeviceScrollPosition();
+  }
 }
 
 void CScrivletView::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
-  // Pending: stop auto scroll and keep the scroll position in the note.
+  if (m_nAutoScrollTimer != 0) {
+    KillTimer(m_nAutoScrollTimer);
+    m_nAutoScrollTimer = 0;
+    m_nInkBottom = 0;
+  }
+  m_ptScroll = GetDeviceScrollPosition();
+  if ((nSBCode == SB_THUMBPOSITION || nSBCode == SB_THUMBTRACK) && int(nPos) != m_ptScroll.x) {
+    m_ptScroll.x = int(nPos);
+    UpdateWindow();
+  }
+  GetNote().m_ptViewScroll = Point{m_ptScroll.x, m_ptScroll.y};
   CScrollView::OnHScroll(nSBCode, nPos, pScrollBar);
 }
 
 void CScrivletView::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
-  // Pending: stop auto scroll and keep the scroll position in the note.
+  if (m_nAutoScrollTimer != 0) {
+    KillTimer(m_nAutoScrollTimer);
+    m_nAutoScrollTimer = 0;
+    m_nInkBottom = 0;
+  }
+  m_ptScroll = GetDeviceScrollPosition();
+  if ((nSBCode == SB_THUMBPOSITION || nSBCode == SB_THUMBTRACK) && int(nPos) != m_ptScroll.y) {
+    m_ptScroll.y = int(nPos);
+    UpdateWindow();
+  }
+  GetNote().m_ptViewScroll = Point{m_ptScroll.x, m_ptScroll.y};
   CScrollView::OnVScroll(nSBCode, nPos, pScrollBar);
 }
 
