@@ -123,16 +123,19 @@ bool WndHost::Touch(QTouchEvent* e) {
   e->accept();
   for (const QEventPoint& point : e->points()) {
     if (e->type() == QEvent::TouchCancel) break;
+    // Touch points carry their screen position reliably; the local one
+    // depends on how the event was delivered.
+    const QPointF local = mapFromGlobal(point.globalPosition());
     if (point.state() == QEventPoint::Pressed && m_source == Source::None) {
       m_source = Source::Touch;
       m_nTouchId = point.id();
-      Stylus(WM_LBUTTONDOWN, point.position());
+      Stylus(WM_LBUTTONDOWN, local);
     } else if (m_source == Source::Touch && point.id() == m_nTouchId) {
       if (point.state() == QEventPoint::Released) {
         m_source = Source::None;
-        Stylus(WM_LBUTTONUP, point.position());
+        Stylus(WM_LBUTTONUP, local);
       } else if (point.state() == QEventPoint::Updated) {
-        Stylus(WM_MOUSEMOVE, point.position());
+        Stylus(WM_MOUSEMOVE, local);
       }
     }
   }

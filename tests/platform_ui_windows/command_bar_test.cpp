@@ -1,0 +1,182 @@
+// The command bar: menu buttons from a menu resource, check marks on the
+// frame's menu, image buttons with their pressed state and tooltips, hiding
+// the bar, the OK button; strings and full screen.
+#include "platform/ui/command_bar.h"
+#include "platform/ui/create_context.h"
+#include "platform/ui/full_screen.h"
+#include "platform/ui/menu.h"
+#include "windows_fixture.h"
+
+namespace {
+
+constexpr UINT kMenu = 128;
+constexpr UINT kToolBar = 136;
+
+MenuResourceItem Item(const char* text, UINT nID, bool bChecked = false) {
+  MenuResourceItem item;
+  item.text = text;
+  item.nID = nID;
+  item.bChecked = bChecked;
+  return item;
+}
+
+MenuResourceItem Popup(const char* text, std::vector<MenuResourceItem> items) {
+  MenuResourceItem item;
+  item.text = text;
+  item.popup = std::move(items);
+  return item;
+}
+
+class BarFrame : public CFrameWnd {
+ public:
+  CCeCommandBar m_wndCommandBar;
+  std::vector<UINT> commands;
+  BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pInfo) override {
+    commands.push_back(nID);
+    return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pInfo);
+  }
+};
+
+class CommandBarTest : public WindowsTest {
+ protected:
+  void SetUp() override {
+    WindowsTest::SetUp();
+    MenuResourceItem separator;
+    separator.bSeparator = true;
+    RegisterMenuResource(kMenu, {{Popup("&Edit", {Item("Undo", 57643), separator, Item("Rotate left", 32805)}),
+                                  Popup("Tools", {Popup("Pen", {Item("Blue pen", 32783, true),
+                                                                Item("Red pen", 32784)})})}});
+    RegisterToolBarResource(kToolBar, {16, 15, {32783, 32784, 0, 57643}});
+    RegisterBitmapResource(kToolBar, {48, 15, std::vector<std::uint32_t>(48 * 15, 0xFF0000FFu)});
+    CCreateContext context;
+    context.m_pNewViewClass = RUNTIME_CLASS(RecordingView);
+    pFrame = new BarFrame;
+    ASSERT_TRUE(pFrame->LoadFrame(kMenu, WS_OVERLAPPEDWINDOW, nullptr, &context));
+    bar().m_bShowSharedNewButton = TRUE;
+    ASSERT_TRUE(bar().Create(pFrame));
+    ASSERT_TRUE(bar().InsertMenuBar(kMenu));
+    ASSERT_TRUE(bar().LoadToolBar(kToolBar));
+    pFrame->InitialUpdateFrame(nullptr, TRUE);
+  }
+  void TearDown() override {
+    pFrame->DestroyWindow();
+    WindowsTest::TearDown();
+  }
+  CCeCommandBar& bar() { return pFrame->m_wndCommandBar; }
+  BarFrame* pFrame = nullptr;
+};
+
+TEST_F(CommandBarTest, TheBarShowsNewMenusAndImageButtons) {
+  const auto buttons = bar().ButtonsForTesting();
+  ASSERT_EQ(buttons.size(), 7u);
+  EXPECT_EQ(buttons[0].nID, ID_FILE_NEW);
+  EXPECT_EQ(buttons[1].caption, "Edit");  // without '&'
+  EXPECT_TRUE(buttons[1].bMenu);
+  EXPECT_EQ(buttons[2].caption, "Tools");
+  const UINT ids[] = {32783, 32784, 0, 57643};
+  for (size_t i = 0; i < 4; ++i) {
+    const auto& b = buttons[3 + i];
+    EXPECT_EQ(b.bSeparator, ids[i] == 0);
+    if (b.bSeparator) continue;
+    EXPECT_EQ(b.nID, ids[i]);
+    EXPECT_EQ(b.cx, 16 + 7);
+    EXPECT_EQ(b.cy, 15 + 7);
+  }
+  EXPECT_EQ(pFrame->GetCommandBar(), &bar());
+  EXPECT_FALSE(bar().InsertMenuBar(999));
+  EXPECT_FALSE(bar().LoadToolBar(999));
+}
+
+TEST_F(CommandBarTest, CheckMarksAreSetByCommandOnTheFramesMenu) {
+  CMenu* pMenu = pFrame->GetMenu();
+  ASSERT_NE(pMenu, nullptr);
+  EXPECT_EQ(pMenu->GetMenuState(32783, MF_BYCOMMAND), MF_CHECKED);
+  EXPECT_EQ(pMenu->CheckMenuItem(32784, MF_BYCOMMAND | MF_CHECKED), MF_UNCHECKED);
+  EXPECT_EQ(CheckMenuItem(pMenu, 32783, MF_BYCOMMAND | MF_UNCHECKED), MF_CHECKED);
+  EXPECT_EQ(pMenu->GetMenuState(32784, MF_BYCOMMAND) & MF_CHECKED, MF_CHECKED);
+  EXPECT_EQ(pMenu->GetMenuState(32783, MF_BYCOMMAND) & MF_CHECKED, 0u);
+  EXPECT_EQ(pMenu->CheckMenuItem(40000, MF_BYCOMMAND | MF_CHECKED), DWORD(-1));
+  EXPECT_EQ(pMenu->GetMenuState(40000, MF_BYCOMMAND), UINT(-1));
+  EXPECT_EQ(CommandBar_GetMenu(&bar(), 0), pMenu);
+}
+
+TEST_F(CommandBarTest, ButtonsArePressedOnlyByCheckButton) {
+  EXPECT_TRUE(bar().SendMessage(TB_CHECKBUTTON, 32784, MAKELONG(TRUE, 0)));
+  EXPECT_TRUE(bar().IsButtonPressed(32784));
+  EXPECT_EQ(bar().SendMessage(TB_ISBUTTONCHECKED, 32784), TRUE);
+  EXPECT_FALSE(bar().SendMessage(TB_CHECKBUTTON, 40000, MAKELONG(TRUE, 0)));
+  // A click sends the command to the frame and leaves the state alone.
+  ASSERT_TRUE(bar().ClickButtonForTesting(57643));
+  ASSERT_TRUE(bar().ClickButtonForTesting(32784));
+  EXPECT_EQ(pFrame->commands, (std::vector<UINT>{57643, 32784}));
+  EXPECT_FALSE(bar().IsButtonPressed(57643));
+  EXPECT_TRUE(bar().IsButtonPressed(32784));
+  bar().SendMessage(TB_CHECKBUTTON, 32784, MAKELONG(FALSE, 0));
+  EXPECT_FALSE(bar().IsButtonPressed(32784));
+  ASSERT_TRUE(bar().ClickButtonForTesting(ID_FILE_NEW));
+  EXPECT_EQ(pFrame->commands.back(), ID_FILE_NEW);
+}
+
+TEST_F(CommandBarTest, TooltipsGoToNewAndToTheImageButtonsFromTheEnd) {
+  const char16_t* tips[] = {u"New", u"File", u"Blue", u"Red", u"Undo"};
+  EXPECT_TRUE(bar().SendMessage(TB_SETTOOLTIPS, 5, reinterpret_cast<LPARAM>(tips)));
+  auto buttons = bar().ButtonsForTesting();
+  EXPECT_EQ(buttons[0].tooltip, "New");
+  EXPECT_EQ(buttons[3].tooltip, "Blue");
+  EXPECT_EQ(buttons[4].tooltip, "Red");
+  EXPECT_EQ(buttons[6].tooltip, "Undo");
+  EXPECT_EQ(buttons[1].tooltip, "");
+
+  EXPECT_TRUE(bar().SendMessage(TB_SETTOOLTIPS, 1, reinterpret_cast<LPARAM>(tips)));
+  buttons = bar().ButtonsForTesting();
+  EXPECT_EQ(buttons[0].tooltip, "New");
+}
+
+TEST_F(CommandBarTest, HidingTheBarGivesTheViewTheWholeFrame) {
+  CView* pView = pFrame->GetActiveView();
+  ASSERT_NE(pView, nullptr);
+  CRect rc;
+  pView->GetWindowRect(&rc);
+  EXPECT_EQ(rc.top, bar().GetBarHeight());
+  CommandBar_Show(&bar(), FALSE);
+  EXPECT_FALSE(CommandBar_IsVisible(&bar()));
+  pView->GetWindowRect(&rc);
+  CRect rcFrame;
+  pFrame->GetClientRect(&rcFrame);
+  EXPECT_EQ(rc, rcFrame);
+  CommandBar_Show(&bar(), TRUE);
+  pView->GetWindowRect(&rc);
+  EXPECT_EQ(rc.top, bar().GetBarHeight());
+}
+
+TEST_F(CommandBarTest, TheDoneButtonSendsOkToTheFrame) {
+  EXPECT_TRUE(SHDoneButton(pFrame->GetActiveView(), SHDB_SHOW));
+  ASSERT_TRUE(bar().ClickButtonForTesting(IDOK));
+  EXPECT_EQ(pFrame->commands.back(), IDOK);
+  SHDoneButton(pFrame->GetActiveView(), SHDB_HIDE);
+  EXPECT_FALSE(bar().ClickButtonForTesting(IDOK));
+}
+
+TEST_F(CommandBarTest, FullScreenMarksTheTopLevelWindow) {
+  CView* pView = pFrame->GetActiveView();
+  EXPECT_FALSE(IsFullScreenWindow(pFrame));
+  EXPECT_TRUE(SHFullScreen(pFrame, SHFS_HIDETASKBAR | SHFS_HIDESIPBUTTON | SHFS_HIDESTARTICON));
+  EXPECT_TRUE(IsFullScreenWindow(pView));
+  EXPECT_TRUE(SHFullScreen(pFrame, SHFS_SHOWTASKBAR | SHFS_SHOWSIPBUTTON | SHFS_SHOWSTARTICON));
+  EXPECT_FALSE(IsFullScreenWindow(pFrame));
+}
+
+using StringsTest = WindowsTest;
+
+TEST_F(StringsTest, LoadStringCopiesWithinTheBuffer) {
+  RegisterStringResource(32775, "Zoom in\nZoom in");
+  WCHAR buffer[256];
+  EXPECT_EQ(LoadString(nullptr, 32775, buffer, 256), 15);
+  EXPECT_EQ(std::u16string(buffer), u"Zoom in\nZoom in");
+  EXPECT_EQ(LoadString(nullptr, 32775, buffer, 5), 4);
+  EXPECT_EQ(std::u16string(buffer), u"Zoom");
+  EXPECT_EQ(LoadString(nullptr, 1, buffer, 256), 0);
+  EXPECT_EQ(buffer[0], 0);
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+// Scroll views: default page and line sizes, the range limited by the client,
+// scrolling that moves the pixels and invalidates the uncovered band, and the
+// scroll bars' actions as SB_ codes.
+#include <QScrollBar>
+#include <QWidget>
+
+#include "windows_fixture.h"
+#include "platform/ui/scroll_view.h"
+
+namespace {
+
+class TestScrollView : public CScrollView {
+ public:
+  std::vector<std::pair<UINT, UINT>> vscrolls;  // code, position
+  void OnDraw(CDC*) override {}
+  void PostNcDestroy() override {}  // a member of the fixture, not deleted
+
+ protected:
+  void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
+    vscrolls.emplace_back(nSBCode, nPos);
+    CScrollView::OnVScroll(nSBCode, nPos, pScrollBar);
+  }
+  DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(TestScrollView, CScrollView)
+  ON_WM_VSCROLL()
+END_MESSAGE_MAP()
+
+class ScrollViewTest : public WindowsTest {
+ protected:
+  void SetUp() override {
+    WindowsTest::SetUp();
+    ASSERT_TRUE(frame.CreateTopLevel(300, 400));
+    ASSERT_TRUE(view.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 300), &frame, 1));
+  }
+  CRect Client() const {
+    CRect rc;
+    view.GetClientRect(&rc);
+    return rc;
+  }
+  QScrollBar* Bar(const char* name) const { return view.GetHostWidget()->findChild<QScrollBar*>(name); }
+  RecordingWnd frame;
+  TestScrollView view;
+};
+
+TEST_F(ScrollViewTest, DefaultPageIsATenthOfTheTotalAndLineATenthOfThePage) {
+  view.SetScrollSizes(MM_TEXT, CSize(1000, 2000));
+  int nMode = 0;
+  SIZE total;
+  SIZE page;
+  SIZE line;
+  view.GetDeviceScrollSizes(nMode, total, page, line);
+  EXPECT_EQ(nMode, MM_TEXT);
+  EXPECT_EQ(total, (SIZE{1000, 2000}));
+  EXPECT_EQ(page, (SIZE{100, 200}));
+  EXPECT_EQ(line, (SIZE{10, 20}));
+  EXPECT_EQ(view.GetTotalSize(), CSize(1000, 2000));
+  view.SetScrollSizes(MM_TEXT, CSize(1000, 2000), CSize(50, 60), CSize(3, 4));
+  view.GetDeviceScrollSizes(nMode, total, page, line);
+  EXPECT_EQ(page, (SIZE{50, 60}));
+  EXPECT_EQ(line, (SIZE{3, 4}));
+}
+
+TEST_F(ScrollViewTest, BarsTakeRoomAndLimitThePosition) {
+  view.SetScrollSizes(MM_TEXT, CSize(1000, 2000));
+  const int cxBar = GetSystemMetrics(SM_CXVSCROLL);
+  const int cyBar = GetSystemMetrics(SM_CYHSCROLL);
+  EXPECT_EQ(Client(), CRect(0, 0, 200 - cxBar, 300 - cyBar));
+  EXPECT_EQ(view.Surface().width, 200 - cxBar);
+  EXPECT_EQ(view.GetScrollLimit(SB_HORZ), 1000 - (200 - cxBar));
+  EXPECT_EQ(view.GetScrollLimit(SB_VERT), 2000 - (300 - cyBar));
+  const struct {
+    POINT asked;
+    POINT reached;
+  } cases[] = {{{50, 70}, {50, 70}},
+               {{-5, -9}, {0, 0}},
+               {{99999, 99999}, {1000 - (200 - cxBar), 2000 - (300 - cyBar)}}};
+  for (const auto& c : cases) {
+    view.ScrollToDevicePosition(c.asked);
+    EXPECT_EQ(view.GetDeviceScrollPosition(), CPoint(c.reached));
+    EXPECT_EQ(view.GetScrollPosition(), CPoint(c.reached));
+  }
+  // A total that fits needs no bars and allows no scrolling.
+  view.SetScrollSizes(MM_TEXT, CSize(150, 250));
+  EXPECT_EQ(Client(), CRect(0, 0, 200, 300));
+  EXPECT_EQ(view.GetDeviceScrollPosition(), CPoint(0, 0));
+  EXPECT_FALSE(view.IsScrollBarVisible(SB_VERT));
+}
+
+TEST_F(ScrollViewTest, ScrollingMovesThePixelsAndInvalidatesTheUncoveredBand) {
+  view.SetScrollSizes(MM_TEXT, CSize(1000, 2000));
+  view.UpdateWindow();
+  const CRect client = Client();
+  Fill(view, CRect(50, 100, 51, 101), RGB(255, 0, 0));
+  view.ScrollToDevicePosition(CPoint(0, 30));
+  EXPECT_EQ(PixelAt(view, 50, 70), RGB(255, 0, 0));
+  EXPECT_EQ(PixelAt(view, 50, 100), RGB(255, 255, 255));
+  CRect rcUpdate;
+  ASSERT_TRUE(view.GetUpdateRect(&rcUpdate));
+  EXPECT_EQ(rcUpdate, CRect(0, client.bottom - 30, client.right, client.bottom));
+  view.UpdateWindow();
+  view.ScrollToDevicePosition(CPoint(20, 30));  // to the right: the right-hand band comes in
+  EXPECT_EQ(PixelAt(view, 30, 70), RGB(255, 0, 0));
+  ASSERT_TRUE(view.GetUpdateRect(&rcUpdate));
+  EXPECT_EQ(rcUpdate, CRect(client.right - 20, 0, client.right, client.bottom));
+}
+
+TEST_F(ScrollViewTest, ScrollBarActionsArriveAsScrollCodes) {
+  view.SetScrollSizes(MM_TEXT, CSize(1000, 2000));  // page 200, line 20
+  QScrollBar* bar = Bar("vscroll");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->isVisibleTo(view.GetHostWidget()));
+
+  bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(view.GetDeviceScrollPosition().y, 20);
+  bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  EXPECT_EQ(view.GetDeviceScrollPosition().y, 220);
+  bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+  EXPECT_EQ(view.GetDeviceScrollPosition().y, 200);
+  EXPECT_EQ(bar->value(), 200);
+  bar->setSliderDown(true);
+  bar->setSliderPosition(123);
+  bar->setSliderDown(false);
+  EXPECT_EQ(view.GetDeviceScrollPosition().y, 123);
+  EXPECT_EQ(bar->value(), 123);
+  bar->triggerAction(QAbstractSlider::SliderToMaximum);
+  EXPECT_EQ(view.GetDeviceScrollPosition().y, view.GetScrollLimit(SB_VERT));
+
+  const std::vector<std::pair<UINT, UINT>> expected = {
+      {SB_LINEDOWN, 0}, {SB_ENDSCROLL, 0}, {SB_PAGEDOWN, 0},        {SB_ENDSCROLL, 0},
+      {SB_LINEUP, 0},   {SB_ENDSCROLL, 0}, {SB_THUMBTRACK, 123},    {SB_THUMBPOSITION, 123},
+      {SB_ENDSCROLL, 0}, {SB_BOTTOM, 0},   {SB_ENDSCROLL, 0}};
+  EXPECT_EQ(view.vscrolls, expected);
+}
+
+TEST_F(ScrollViewTest, LineScrollsStopAtTheEnds) {
+  view.SetScrollSizes(MM_TEXT, CSize(1000, 2000));
+  view.SendMessage(WM_VSCROLL, SB_LINEUP);
+  EXPECT_EQ(view.GetDeviceScrollPosition().y, 0);
+  view.SendMessage(WM_VSCROLL, SB_BOTTOM);
+  view.SendMessage(WM_VSCROLL, SB_LINEDOWN);
+  EXPECT_EQ(view.GetDeviceScrollPosition().y, view.GetScrollLimit(SB_VERT));
+  view.SendMessage(WM_HSCROLL, SB_PAGERIGHT);
+  EXPECT_EQ(view.GetDeviceScrollPosition().x, 100);
+  view.SendMessage(WM_HSCROLL, WPARAM(SB_THUMBPOSITION) | (WPARAM(40) << 16));
+  EXPECT_EQ(view.GetDeviceScrollPosition().x, 40);
+}
+
+}  // namespace
