@@ -57,7 +57,11 @@ void RegisterStrip(UINT nID, const char* path, int cxImage, int cyImage) {
 
 }  // namespace
 
+// Qt resources of a static library are registered by hand.
+static void InitShellQtResources() { Q_INIT_RESOURCE(scrivlet_shell); }
+
 void RegisterScrivletResources() {
+  InitShellQtResources();
   for (const StringResource& s : ScrivletStrings()) {
     RegisterStringResource(s.nID, s.pszText);
   }
