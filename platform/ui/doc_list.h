@@ -29,6 +29,7 @@ class CCeDocList : public CWnd {
   ~CCeDocList() override;
 
   // A child filling the frame's client area below its visible bars.
+  using CWnd::Create;
   BOOL Create(CWnd* pParentWnd);
   CCeCommandBar* GetCommandBar() { return &m_wndCommandBar; }
   // Destroys the command bar (telling the frame), then the list itself; the

@@ -29,7 +29,8 @@ BOOL Reporting(const std::filesystem::path& path, bool bSaving, Body body) {
     body();
     return TRUE;
   } catch (const CFileException& e) {
-    Report(e.GetFilePath().empty() ? path : e.GetFilePath(), bSaving, e.GetErrorMessage());
+    // The document's own file, even when a temporary file failed.
+    Report(path, bSaving, e.GetErrorMessage());
   } catch (const std::bad_alloc&) {
     Report(path, bSaving, "Not enough memory");
   } catch (const std::exception& e) {
