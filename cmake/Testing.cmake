@@ -14,5 +14,8 @@ function(scrivlet_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main scrivlet_warnings)
   target_compile_definitions(${name} PRIVATE SCRIVLET_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${SCRIVLET_TEST_ENV}")
+  # A list given as the ENVIRONMENT property reaches only its first entry
+  # through test discovery, so the whole environment is set by a launcher.
+  set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env ${SCRIVLET_TEST_ENV})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()
