@@ -1,6 +1,7 @@
 // Drawing bodies of Stroke: ink polylines block by block, the dot form, and
 // the hollow outline of the selection highlight.
 #include <cmath>
+#include <cstdint>
 
 #include "model/stroke.h"
 #include "platform/gdi/cdc.h"
@@ -12,21 +13,42 @@ int g_polyCarry = -1;
 
 namespace {
 
+// The shared rounding rule (add 0.5, truncate toward zero, saturate), kept
+// inline here because it runs twice for every point drawn.
+inline std::int64_t Round(double v) {
+  const double r = v + 0.5;
+  if (!(r > -2147483649.0)) return r != r ? 0 : INT32_MIN;
+  if (r >= 2147483648.0) return INT32_MAX;
+  return static_cast<std::int32_t>(r);
+}
+
+// Truncation toward zero, saturating.
+inline std::int64_t Trunc(double v) {
+  if (!(v > -2147483649.0)) return v != v ? 0 : INT32_MIN;
+  if (v >= 2147483648.0) return INT32_MAX;
+  return static_cast<std::int32_t>(v);
+}
+
+inline std::int32_t Saturate(std::int64_t v) {
+  return static_cast<std::int32_t>(v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : v);
+}
+
 // Maps note points through the stroke's pending transform, the zoom and the
-// origin. The block origin is truncated, the scaled point rounded.
+// origin. The block origin is truncated, the scaled point rounded; sums that
+// leave the int range (absurd zooms) saturate.
 struct DeviceMap {
   double zx;
   double zy;
-  int bx;
-  int by;
+  std::int64_t bx;
+  std::int64_t by;
 
   DeviceMap(const DrawObject& o, Point origin, double zoom)
       : zx(o.m_dScaleX * zoom),
         zy(o.m_dScaleY * zoom),
-        bx(static_cast<int>(o.m_ptOffset.x * zoom + origin.x)),
-        by(static_cast<int>(o.m_ptOffset.y * zoom + origin.y)) {}
+        bx(Trunc(o.m_ptOffset.x * zoom + origin.x)),
+        by(Trunc(o.m_ptOffset.y * zoom + origin.y)) {}
 
-  Point operator()(Point p) const { return Point{RoundToInt(p.x * zx) + bx, RoundToInt(p.y * zy) + by}; }
+  Point operator()(Point p) const { return Point{Saturate(Round(p.x * zx) + bx), Saturate(Round(p.y * zy) + by)}; }
 };
 
 bool IsDot(const Stroke& s) {
@@ -64,8 +86,10 @@ void AllPolylines(const Stroke& s, CDC& dc, const DeviceMap& map) {
   for (const PointBlock* b = s.m_pFirstBlock; b != nullptr; b = b->m_pNext) BlockPolyline(dc, *b, map);
 }
 
-Point Add(Point a, Point b) { return Point{a.x + b.x, a.y + b.y}; }
-Point Sub(Point a, Point b) { return Point{a.x - b.x, a.y - b.y}; }
+Point Add(Point a, Point b) { return Point{Saturate(std::int64_t(a.x) + b.x), Saturate(std::int64_t(a.y) + b.y)}; }
+Point Sub(Point a, Point b) { return Point{Saturate(std::int64_t(a.x) - b.x), Saturate(std::int64_t(a.y) - b.y)}; }
+// The pen's point a quarter turn from the offset: p + (n.y, -n.x).
+Point Turn(Point p, Point n) { return Add(p, Point{n.y, -n.x}); }
 void MoveTo(CDC& dc, Point p) { dc.MoveTo(p.x, p.y); }
 void LineTo(CDC& dc, Point p) { dc.LineTo(p.x, p.y); }
 
@@ -113,7 +137,7 @@ void BlockOutline(CDC& dc, const PointBlock& block, const DeviceMap& map, int d,
   g_polyCarry = L;
   if (first) {
     MoveTo(dc, Add(P[0], N[0]));
-    LineTo(dc, Point{P[0].x + N[0].y, P[0].y - N[0].x});
+    LineTo(dc, Turn(P[0], N[0]));
     LineTo(dc, Sub(P[0], N[0]));
   } else {
     MoveTo(dc, Sub(P[0], N[0]));
@@ -123,7 +147,7 @@ void BlockOutline(CDC& dc, const PointBlock& block, const DeviceMap& map, int d,
     LineTo(dc, Sub(P[j], N[j]));
   }
   if (last) {
-    LineTo(dc, Point{P[L].x - N[L].y, P[L].y + N[L].x});
+    LineTo(dc, Sub(P[L], Point{N[L].y, -N[L].x}));
     LineTo(dc, Add(P[L], N[L]));
   } else {
     MoveTo(dc, Add(P[L], N[L]));
@@ -143,8 +167,8 @@ void Stroke::Draw(CDC& dc, Point origin, double zoom, int penWidth) const {
     const Point p = map(m_pFirstBlock->m_points[0]);
     const int h = penWidth >> 1;
     const int q = h >> 1;
-    dc.MoveTo(p.x - q, p.y - q);
-    dc.LineTo(p.x + h, p.y + h);
+    dc.MoveTo(Saturate(std::int64_t(p.x) - q), Saturate(std::int64_t(p.y) - q));
+    dc.LineTo(Saturate(std::int64_t(p.x) + h), Saturate(std::int64_t(p.y) + h));
     return;
   }
   AllPolylines(*this, dc, map);

@@ -130,6 +130,20 @@ void BM_Ours_Dense_Box50(benchmark::State& state) {
 }
 BENCHMARK(BM_Ours_Dense_Box50)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 
+// The fixed part of every repaint: paper fill, ruling and the copy to the
+// window, with no ink.
+void BM_Ours_EmptyLinesPage(benchmark::State& state) {
+  Note note;
+  note.m_nPaper = 1;
+  View view;
+  const RECT all{0, 0, kW, kH};
+  for (auto _ : state) {
+    view.Paint(note, all, 1.0, Point{0, 0});
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_Ours_EmptyLinesPage)->Unit(benchmark::kMicrosecond);
+
 // A million points fitted whole into the view.
 void BM_Ours_MillionPointsFitted(benchmark::State& state) {
   auto note = LinesNote(HugeNote(1000000));

@@ -144,13 +144,10 @@ BOOL DeviceContext::Polyline(const POINT* points, int count) {
   if (m_pen->width <= 1) {
     long phase = 0;
     long* dash = m_pen->style == PS_DASH ? &phase : nullptr;
+    const Stamp* table = dash == nullptr ? StampTable(1) : nullptr;
     for (int i = 1; i < count; ++i) {
       const POINT a = points[i - 1], b = points[i];
-      const std::int64_t dx = std::int64_t(b.x) - a.x, dy = std::int64_t(b.y) - a.y;
-      const Stamp* st = dash == nullptr && dx >= -kStampReach && dx <= kStampReach && dy >= -kStampReach &&
-                                dy <= kStampReach
-                            ? ThinStamp(static_cast<int>(dx), static_cast<int>(dy))
-                            : nullptr;
+      const Stamp* st = StampAt(table, std::int64_t(b.x) - a.x, std::int64_t(b.y) - a.y);
       if (st != nullptr)
         r.Stamp(*st, a.x + ox, a.y + oy);
       else
@@ -158,15 +155,13 @@ BOOL DeviceContext::Polyline(const POINT* points, int count) {
     }
   } else {
     const int w = m_pen->width;
+    const Stamp* table = StampTable(w);
     r.Disc(points[0].x + ox, points[0].y + oy, w);
     for (int i = 1; i < count; ++i) {
       const POINT a = points[i - 1], b = points[i];
       if (a.x == b.x && a.y == b.y) continue;
       // Far-apart points can differ by more than an int holds.
-      const std::int64_t dx = std::int64_t(b.x) - a.x, dy = std::int64_t(b.y) - a.y;
-      const Stamp* st = dx >= -kStampReach && dx <= kStampReach && dy >= -kStampReach && dy <= kStampReach
-                            ? WideStamp(w, static_cast<int>(dx), static_cast<int>(dy))
-                            : nullptr;
+      const Stamp* st = StampAt(table, std::int64_t(b.x) - a.x, std::int64_t(b.y) - a.y);
       if (st != nullptr) {
         r.Stamp(*st, a.x + ox, a.y + oy);
       } else {

@@ -371,7 +371,36 @@ void Rasterizer::SegmentBodyWide(std::int64_t ax, std::int64_t ay, std::int64_t 
   }
 }
 
+namespace {
+
+template <typename T>
+void FillStamp(std::uint8_t* top, std::intptr_t pitch, const ::Stamp& stamp, std::int64_t ax, std::int64_t ay,
+               T value) {
+  for (int i = 0; i < stamp.count; ++i) {
+    const StampSpan& sp = stamp.spans[i];
+    T* row = reinterpret_cast<T*>(top + static_cast<std::intptr_t>(ay + sp.dy) * pitch) + ax;
+    for (int x = sp.left; x <= sp.right; ++x) row[x] = value;
+  }
+}
+
+}  // namespace
+
 void Rasterizer::Stamp(const ::Stamp& stamp, std::int64_t ax, std::int64_t ay) {
+  if (stamp.count == 0) return;
+  const std::int64_t l = ax + stamp.left, r = ax + stamp.right, t = ay + stamp.top, b = ay + stamp.bottom;
+  if (l >= m_cl && r < m_cr && t >= m_ct && b < m_cb) {
+    // Wholly visible: no clipping per span, and the box is the touched box.
+    if (l < m_tl) m_tl = l;
+    if (r > m_tr) m_tr = r;
+    if (t < m_tt) m_tt = t;
+    if (b > m_tb) m_tb = b;
+    if (m_b16)
+      FillStamp<std::uint16_t>(m_pTop, m_pitch, stamp, ax, ay, static_cast<std::uint16_t>(m_value));
+    else
+      FillStamp<std::uint32_t>(m_pTop, m_pitch, stamp, ax, ay, m_value);
+    return;
+  }
+  if (r < m_cl || l >= m_cr || b < m_ct || t >= m_cb) return;
   for (int i = 0; i < stamp.count; ++i) {
     const StampSpan& sp = stamp.spans[i];
     Span(ay + sp.dy, ax + sp.left, ax + sp.right);

@@ -1,6 +1,7 @@
 #include "platform/gdi/raster_stamps.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -60,7 +61,18 @@ void AddStamp(StampSet& set, int index, int x0, int y0, int x1, int y1, F&& insi
                                 static_cast<std::int16_t>(x - 1)});
     }
   }
-  set.stamps[index].count = static_cast<int>(spans.size());
+  Stamp& st = set.stamps[index];
+  st.count = static_cast<int>(spans.size());
+  if (!spans.empty()) {
+    st.top = spans.front().dy;
+    st.bottom = spans.back().dy;
+    st.left = INT32_MAX;
+    st.right = INT32_MIN;
+    for (const StampSpan& sp : spans) {
+      st.left = std::min<int>(st.left, sp.left);
+      st.right = std::max<int>(st.right, sp.right);
+    }
+  }
   set.first[index] = set.pool.size();
   set.pool.insert(set.pool.end(), spans.begin(), spans.end());
 }
@@ -142,18 +154,13 @@ bool InSegmentBody(std::int64_t x, std::int64_t y, std::int64_t dx, std::int64_t
   return along >= 0 && along <= 2 * len2 && across * across <= std::int64_t(width) * width * len2;
 }
 
-const Stamp* WideStamp(int width, int dx, int dy) {
-  if (width < 2 || width > kStampMaxWidth || dx < -kStampReach || dx > kStampReach || dy < -kStampReach ||
-      dy > kStampReach || (dx == 0 && dy == 0))
-    return nullptr;
+const Stamp* StampTable(int width) {
+  if (width < 1 || width > kStampMaxWidth) return nullptr;
   static std::unique_ptr<StampSet> sets[kStampMaxWidth + 1];
-  if (!sets[width]) sets[width] = BuildWide(width);
-  return &sets[width]->stamps[(dy + kStampReach) * kSide + dx + kStampReach];
+  if (!sets[width]) sets[width] = width == 1 ? BuildThin() : BuildWide(width);
+  return sets[width]->stamps;
 }
 
-const Stamp* ThinStamp(int dx, int dy) {
-  if (dx < -kStampReach || dx > kStampReach || dy < -kStampReach || dy > kStampReach || (dx == 0 && dy == 0))
-    return nullptr;
-  static std::unique_ptr<StampSet> set = BuildThin();
-  return &set->stamps[(dy + kStampReach) * kSide + dx + kStampReach];
-}
+const Stamp* WideStamp(int width, int dx, int dy) { return width < 2 ? nullptr : StampAt(StampTable(width), dx, dy); }
+
+const Stamp* ThinStamp(int dx, int dy) { return StampAt(StampTable(1), dx, dy); }

@@ -16,6 +16,9 @@ struct StampSpan {
 struct Stamp {
   const StampSpan* spans = nullptr;
   int count = 0;
+  // The box of all spans, so that a stamp wholly inside the clip is drawn
+  // without per-span clipping.
+  int top = 0, bottom = -1, left = 0, right = -1;
 };
 
 inline constexpr int kStampReach = 8;      // |dx| and |dy| up to this
@@ -26,6 +29,16 @@ inline constexpr int kStampMaxWidth = 32;  // wide pens from 2 up to this
 const Stamp* WideStamp(int width, int dx, int dy);
 // A one-pixel line from (0, 0) to (dx, dy) without its last pixel.
 const Stamp* ThinStamp(int dx, int dy);
+
+// The whole table of a width (1 for thin lines), for drawing many segments
+// of one pen: index it with StampAt. Null for widths without a table.
+const Stamp* StampTable(int width);
+inline const Stamp* StampAt(const Stamp* table, long long dx, long long dy) {
+  if (table == nullptr || dx < -kStampReach || dx > kStampReach || dy < -kStampReach || dy > kStampReach ||
+      (dx == 0 && dy == 0))
+    return nullptr;
+  return &table[(dy + kStampReach) * (2 * kStampReach + 1) + dx + kStampReach];
+}
 
 // Rows of the disc of a pen `width` pixels across around the centre pixel,
 // as offsets; the disc's own definition, shared with the general routine.
