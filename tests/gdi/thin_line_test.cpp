@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <set>
+
 #include "surface_fixture.h"
 
 namespace {
@@ -50,6 +53,47 @@ TEST(ThinLine, PolylineJoinsSegmentsAndLeavesOutOnlyTheFinalPixel) {
             "........\n");
   EXPECT_EQ(s.At(1, 1), RGB(255, 0, 0));
   EXPECT_EQ(dc.CurrentPosition(), (POINT{0, 0})) << "Polyline leaves the current position alone";
+}
+
+// The pixels of a one-pixel line: step i of the longer axis (the last one
+// left out) puts the shorter one at round(i * minor / major), halves upward.
+std::set<std::pair<int, int>> LinePixels(POINT a, POINT b) {
+  std::set<std::pair<int, int>> out;
+  const int dx = b.x - a.x, dy = b.y - a.y, adx = std::abs(dx), ady = std::abs(dy);
+  const int major = std::max(adx, ady), minor = std::min(adx, ady);
+  for (int i = 0; i < major; ++i) {
+    const int m = (2 * i * minor + major) / (2 * major);
+    const int ox = adx >= ady ? i : m, oy = adx >= ady ? m : i;
+    out.emplace(a.x + (dx < 0 ? -ox : ox), a.y + (dy < 0 ? -oy : oy));
+  }
+  return out;
+}
+
+TEST(ThinLine, RandomPolylinesMatchTheLineDefinitionInsideTheClip) {
+  std::mt19937 rng(99);
+  std::uniform_int_distribution<int> coord(-10, 50), step(-12, 12);
+  for (int round = 0; round < 300; ++round) {
+    std::vector<POINT> pts{{coord(rng), coord(rng)}};
+    for (int i = 0; i < 6; ++i) {
+      const int k = round % 4 == 0 ? 5 : 1;  // short segments and long ones
+      pts.push_back(POINT{pts.back().x + k * step(rng), pts.back().y + k * step(rng)});
+    }
+    TestSurface s(40, 40);
+    DeviceContext dc(s.surface);
+    dc.SetBaseClip(RECT{3, 4, 37, 35});
+    PenScope pen(&dc, PS_SOLID, 1, RGB(0, 0, 0));
+    Polyline(&dc, pts.data(), static_cast<int>(pts.size()));
+    std::set<std::pair<int, int>> expected;
+    for (size_t i = 1; i < pts.size(); ++i) {
+      const auto seg = LinePixels(pts[i - 1], pts[i]);
+      expected.insert(seg.begin(), seg.end());
+    }
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 40; ++x) {
+        const bool want = x >= 3 && x < 37 && y >= 4 && y < 35 && expected.count({x, y}) != 0;
+        ASSERT_EQ(s.Inked(x, y), want) << "round " << round << " pixel " << x << "," << y;
+      }
+  }
 }
 
 TEST(ThinLine, DashedPenLeavesGapsOfOnePixelHighDashes) {
