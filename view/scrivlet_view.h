@@ -62,6 +62,8 @@ class CScrivletView : public CScrollView {
   // Auto scroll, modes and keys.
   void UpdateAutoScroll(int y, BOOL bLift);
   void OnAutoScrollTick();
+  // Kills the auto-scroll timer if it runs and forgets the lowest ink.
+  void StopAutoScroll();
   void LeaveFullScreen();
   void SetKeyState(UINT nKey, BOOL bHeld);
   void OnKeyScrollTick();

@@ -1,12 +1,23 @@
-// Undo, redo and the quarter-turn rotations of the whole drawing.
+// Undo and redo, and the quarter-turn rotations of the whole drawing.
+#include "model/note.h"
+#include "storage/doc/scrivlet_doc.h"
 #include "view/scrivlet_view.h"
 
+// The step goes whether or not anything changed: the note counts as modified
+// and is shown again, and a pending auto scroll is dropped. The lasso and the
+// scroll sizes stay as they are.
 void CScrivletView::OnUndo() {
-  // Pending: undo the last step, stop auto scroll and redraw.
+  GetNote().Undo();
+  GetDocument()->SetModifiedFlag(TRUE);
+  RedrawNow();
+  StopAutoScroll();
 }
 
 void CScrivletView::OnRedo() {
-  // Pending: redo the next step, stop auto scroll and redraw.
+  GetNote().Redo();
+  GetDocument()->SetModifiedFlag(TRUE);
+  RedrawNow();
+  StopAutoScroll();
 }
 
 void CScrivletView::OnRotateLeft() {

@@ -1,15 +1,210 @@
 // Stylus input: writing, dragging the paper in read-only mode, and handing
 // selection gestures to the selection tool.
+#include <algorithm>
+#include <cstdint>
+
+#include "model/note.h"
+#include "model/stroke.h"
+#include "render/note_render.h"
+#include "storage/doc/scrivlet_doc.h"
 #include "view/scrivlet_view.h"
 
-void CScrivletView::OnLButtonDown(UINT nFlags, CPoint point) {
-  // Pending: start a stroke, a paper drag or a selection gesture at the stylus-down.
+namespace {
+
+std::int64_t ToDevice(std::int32_t v, double zoom, std::int32_t origin) {
+  return std::int64_t(RoundToInt(v * zoom)) + origin;
 }
 
+// The client pixels that drawing the stroke in progress again can change:
+// around its newest segment, or its only point. Every earlier segment was
+// drawn in the same opaque pen by an earlier move and stands unchanged on the
+// window, so the rest of the redraw would rewrite identical pixels. False
+// when the last object is no stroke with points.
+bool NewestSegmentBox(const Note& note, Point origin, double zoom, const RECT& client, RECT& box) {
+  const auto* stroke = dynamic_cast<const Stroke*>(note.m_pLast);
+  if (stroke == nullptr || stroke->m_pLastPoint == nullptr) return false;
+  const Point last = *stroke->m_pLastPoint;
+  const Point prev = stroke->m_pPrevPoint != nullptr ? *stroke->m_pPrevPoint : last;
+  const std::int64_t width = RoundToInt(double(stroke->m_pen.width) * zoom);
+  const std::int64_t margin = std::max<std::int64_t>(width, 1) / 2 + 2;
+  const std::int64_t x0 = ToDevice(prev.x, zoom, origin.x), x1 = ToDevice(last.x, zoom, origin.x);
+  const std::int64_t y0 = ToDevice(prev.y, zoom, origin.y), y1 = ToDevice(last.y, zoom, origin.y);
+  const std::int64_t l = std::max<std::int64_t>(std::min(x0, x1) - margin, client.left);
+  const std::int64_t t = std::max<std::int64_t>(std::min(y0, y1) - margin, client.top);
+  const std::int64_t r = std::min<std::int64_t>(std::max(x0, x1) + margin + 1, client.right);
+  const std::int64_t b = std::min<std::int64_t>(std::max(y0, y1) + margin + 1, client.bottom);
+  box = RECT{LONG(std::min(l, r)), LONG(std::min(t, b)), LONG(r), LONG(b)};
+  return true;
+}
+
+}  // namespace
+
+// The stroke so far, straight onto the window, limited to where the newest
+// segment lies so that only that rectangle reaches the screen.
+void CScrivletView::DrawLiveStroke() {
+  CDC* pDC = GetDC();
+  if (pDC == nullptr) {
+    return;
+  }
+  const Note& note = GetNote();
+  const Point origin{-m_ptScroll.x, -m_ptScroll.y};
+  RECT client{};
+  GetClientRect(&client);
+  RECT box{};
+  CRgn tip;
+  if (NewestSegmentBox(note, origin, m_dZoom, client, box) && tip.CreateRectRgnIndirect(&box)) {
+    pDC->SelectClipRgn(&tip);
+  }
+  DrawStrokeInProgress(note, *pDC, origin, m_dZoom);
+  ReleaseDC(pDC);
+}
+
+void CScrivletView::RedrawBuffered() {
+  const BOOL bWasBuffered = m_bDoubleBuffer;
+  m_bDoubleBuffer = TRUE;
+  InvalidateRect(nullptr, FALSE);
+  CDC* pDC = GetDC();
+  if (pDC != nullptr) {
+    OnDraw(pDC);
+    ReleaseDC(pDC);
+  }
+  m_bDoubleBuffer = bWasBuffered;
+}
+
+void CScrivletView::OnLButtonDown(UINT /*nFlags*/, CPoint point) {
+  m_bMovingSelection = FALSE;
+  m_ptLastPen = point;
+  m_ptScrollAtPenDown = GetDeviceScrollPosition();
+  m_bPenDown = TRUE;
+  if (m_bReadOnly && !m_bSelectTool) {
+    return;  // the paper drag works from the anchor just kept
+  }
+  if (!m_bSelectTool) {
+    UpdateAutoScroll(point.y, FALSE);
+  }
+  const Point p = ClientToNote(Point{point.x, point.y}, Point{m_ptScroll.x, m_ptScroll.y}, m_dZoom);
+  if (m_bSelectTool) {
+    SelectionPenDown(point, p);
+    return;
+  }
+  GetNote().BeginStroke(p, m_pen);
+  GetDocument()->SetModifiedFlag(TRUE);
+  if (m_pen.marker != 0) {
+    RedrawNow();
+  } else {
+    DrawLiveStroke();
+  }
+}
+
+// A move that arrives without a stylus-down stands in for one, so a missed
+// press still starts a stroke where the stylus is.
 void CScrivletView::OnMouseMove(UINT nFlags, CPoint point) {
-  // Pending: extend the stroke in progress, drag the paper or the selection.
+  if (m_bReadOnly && !(m_bSelectTool && m_bPenDown)) {
+    if (m_bPenDown) {
+      DragPaper(point);
+    } else {
+      OnLButtonDown(nFlags, point);
+    }
+    return;
+  }
+  if (!m_bPenDown) {
+    OnLButtonDown(nFlags, point);
+    return;
+  }
+  if (!m_bSelectTool) {
+    UpdateAutoScroll(point.y, FALSE);
+  }
+  // The selection drag works on client positions only.
+  Point p;
+  if (!(m_bSelectTool && m_bMovingSelection)) {
+    p = ClientToNote(Point{point.x, point.y}, Point{m_ptScroll.x, m_ptScroll.y}, m_dZoom);
+  }
+  if (m_bSelectTool) {
+    SelectionPenMove(point, p);
+    return;
+  }
+  GetNote().AddPointToLast(p);
+  if (m_pen.marker != 0) {
+    RedrawBuffered();
+  } else {
+    DrawLiveStroke();
+  }
 }
 
-void CScrivletView::OnLButtonUp(UINT nFlags, CPoint point) {
-  // Pending: finish the stroke, render the note and start the auto-scroll wait.
+// The stroke has been in the note since the stylus-down; the lift only shows
+// the whole note again and lets the scrollable area grow with the new ink.
+void CScrivletView::OnLButtonUp(UINT /*nFlags*/, CPoint point) {
+  if (m_bReadOnly && !m_bSelectTool) {
+    m_bPenDown = FALSE;
+    return;
+  }
+  if (m_bSelectTool) {
+    SelectionPenUp();
+  } else {
+    if (!m_bDoubleBuffer && m_pen.marker == 0) {
+      CDC* pDC = GetDC();
+      if (pDC != nullptr) {
+        RenderNote(GetNote(), *pDC, Point{-m_ptScroll.x, -m_ptScroll.y}, m_dZoom, false);
+        ReleaseDC(pDC);
+      }
+    } else {
+      RedrawNow();
+    }
+    UpdateAutoScroll(point.y, TRUE);
+  }
+  UpdateScrollSizes();
+  m_bPenDown = FALSE;
 }
+
+// Each move works from the anchor of the stylus-down, so the paper stays
+// under the stylus however many moves arrive.
+void CScrivletView::DragPaper(CPoint point) {
+  int nMapMode = 0;
+  SIZE total{};
+  SIZE page{};
+  SIZE line{};
+  GetDeviceScrollSizes(nMapMode, total, page, line);
+  // 64-bit sums: a far drag on a huge scroll range must not wrap.
+  std::int64_t x = std::int64_t(m_ptScrollAtPenDown.x) + (std::int64_t(m_ptLastPen.x) - point.x);
+  std::int64_t y = std::int64_t(m_ptScrollAtPenDown.y) + (std::int64_t(m_ptLastPen.y) - point.y);
+  const CPoint cur = GetDeviceScrollPosition();
+  x = std::clamp<std::int64_t>(x, 0, std::max<LONG>(total.cx, 0));
+  y = std::clamp<std::int64_t>(y, 0, std::max<LONG>(total.cy, 0));
+  if (line.cx > 1) {
+    x -= x % line.cx;
+  }
+  if (line.cy > 1) {
+    y -= y % line.cy;
+  }
+  const int dx = int(x - cur.x);
+  const int dy = int(y - cur.y);
+  CRect rc;
+  GetClientRect(&rc);
+
+  ScrollToDevicePosition(POINT{cur.x, LONG(y)});
+  if (dy < 0) {
+    InvalidateRect(CRect(rc.left, rc.top, rc.right, rc.top - dy), TRUE);
+    UpdateWindow();
+  } else if (dy > 0) {
+    InvalidateRect(CRect(rc.left, rc.bottom - dy, rc.right, rc.bottom), TRUE);
+    UpdateWindow();
+  }
+  ScrollToDevicePosition(POINT{LONG(x), LONG(y)});
+  if (dx < 0) {
+    InvalidateRect(CRect(rc.left, rc.top, rc.left - dx, rc.bottom), TRUE);
+    UpdateWindow();
+  } else if (dx > 0) {
+    InvalidateRect(CRect(rc.right - dx, rc.top, rc.right, rc.bottom), TRUE);
+    UpdateWindow();
+  }
+
+  const CPoint reached = GetDeviceScrollPosition();
+  m_ptScroll = reached;
+  GetNote().m_ptViewScroll = Point{reached.x, reached.y};
+}
+
+// Stand-ins until the selection tool's own steps are built; the linker
+// prefers those as soon as they exist.
+__attribute__((weak)) void CScrivletView::SelectionPenDown(CPoint, Point) {}
+__attribute__((weak)) void CScrivletView::SelectionPenMove(CPoint, Point) {}
+__attribute__((weak)) void CScrivletView::SelectionPenUp() {}
