@@ -123,13 +123,25 @@ BOOL CDocument::OnNewDocument() {
 }
 
 BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName) {
+  bool bContentsGone = false;
   const DocumentLoadResult result =
-      LoadDocumentFile(PathOf(ViewOf(lpszPathName)), [this](CArchive& ar) {
+      LoadDocumentFile(PathOf(ViewOf(lpszPathName)), [this, &bContentsGone](CArchive& ar) {
         DeleteContents();
+        bContentsGone = true;
         SetModifiedFlag(FALSE);
         Serialize(ar);
       });
   if (!result.bOpened) {
+    if (bContentsGone) {
+      // Reading broke off: what is left belongs to neither file, so it must
+      // not stay under the old file's name, where Save would write it.
+      OnNewDocument();
+      std::u16string name;
+      if (m_pDocTemplate != nullptr && m_pDocTemplate->GetDocString(name, CDocTemplate::docName)) {
+        SetTitle(name.c_str());
+      }
+      UpdateAllViews(nullptr);
+    }
     return FALSE;
   }
   m_bLoadReportedProblems = result.bReportedProblems ? TRUE : FALSE;

@@ -24,6 +24,9 @@ void TextDoc::Serialize(CArchive& ar) {
   while (ar.Read(&c, 1) == 1) {
     m_text += c;
   }
+  if (m_text.rfind("IOFAIL", 0) == 0) {
+    CFileException::ThrowErrno(EIO, ar.GetFile()->GetFilePath());
+  }
   if (m_text.rfind("BAD", 0) == 0) {
     MessageBox(nullptr, u"Damaged note", u"Error", MB_OK);
   }

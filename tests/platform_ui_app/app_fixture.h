@@ -23,8 +23,9 @@
 
 inline constexpr UINT kTestResource = 128;
 
-// Stores its text; a loaded text starting with "BAD" is reported as damage,
-// and m_bFailWrite makes storing fail halfway as a full disk would.
+// Stores its text. A loaded text starting with "BAD" is reported as damage,
+// one starting with "IOFAIL" breaks off with a read error, and m_bFailWrite
+// makes storing fail halfway as a full disk would.
 class TextDoc : public CDocument {
   DECLARE_DYNCREATE(TextDoc)
 

@@ -1,6 +1,7 @@
 #include "app_fixture.h"
 
 #include "platform/core/utf.h"
+#include "platform/ui/message_loop.h"
 
 namespace {
 
@@ -154,6 +155,29 @@ TEST_F(DocumentTest, AFileThatCannotBeOpenedLeavesTheOpenNote) {
   EXPECT_EQ(Doc()->GetPathName(), U(path));
   ASSERT_EQ(m_boxes.m_entries.size(), 1u);
   EXPECT_NE(Utf16ToUtf8(m_boxes.m_entries[0].text).find(missing), std::string::npos);
+
+  // A read that breaks off leaves a new note, not the old name over a mix.
+  const std::string broken = m_env.WriteFile("broken.qin", "IOFAIL");
+  EXPECT_EQ(Template()->OpenDocumentFile(U(broken).c_str()), nullptr);
+  EXPECT_TRUE(Doc()->GetPathName().empty());
+  EXPECT_EQ(Doc()->GetTitle(), u"Note");
+  EXPECT_TRUE(Doc()->m_text.empty());
+  EXPECT_EQ(m_env.ReadFile(path), "kept");
+}
+
+TEST_F(DocumentTest, ClosingTheFrameAsksAboutAModifiedNote) {
+  ASSERT_NE(Template()->OpenDocumentFile(nullptr), nullptr);
+  m_pApp->m_pMainWnd = nullptr;  // no quit message for the tests after this one
+  Doc()->SetModifiedFlag();
+  m_boxes.m_nAnswer = IDCANCEL;
+  Frame()->SendMessage(WM_CLOSE);
+  ASSERT_NE(Frame(), nullptr);
+  EXPECT_EQ(m_boxes.m_entries.size(), 1u);
+  m_boxes.m_nAnswer = IDNO;
+  Frame()->SendMessage(WM_CLOSE);
+  AfxPumpMessagesForTesting();
+  EXPECT_EQ(Frame(), nullptr);
+  EXPECT_EQ(m_boxes.m_entries.size(), 2u);
 }
 
 TEST_F(DocumentTest, ViewsAreListedAndUpdatedExceptTheSender) {
