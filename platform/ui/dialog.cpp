@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -126,8 +127,13 @@ INT_PTR CDialog::DoModal() {
     ShowWindow(SW_SHOW);
     QEventLoop loop;
     m_pLoop = &loop;
+    // The hook must not run once DoModal has returned.
+    auto pending = std::make_shared<bool>(true);
     if (ModalHook()) {
-      QTimer::singleShot(0, host, [this] {
+      QTimer::singleShot(0, host, [this, pending] {
+        if (!*pending || !ModalHook()) {
+          return;
+        }
         ModalHook()(*this);
         if (!m_bEnded) {
           EndDialog(IDCANCEL);
@@ -138,6 +144,7 @@ INT_PTR CDialog::DoModal() {
       loop.exec();
     }
     m_pLoop = nullptr;
+    *pending = false;
   }
   if (m_hWnd != nullptr) {
     DestroyWindow();

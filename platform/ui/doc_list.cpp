@@ -122,7 +122,11 @@ void CCeDocList::OpenEntry(int nIndex) {
   CCeDocListDocTemplate* pTemplate = m_pTemplate;
   const std::u16string path = Utf8ToUtf16(m_entries[std::size_t(nIndex)].strPath);
   QWidget* pGuard = GetParent() != nullptr ? GetParent()->GetHostWidget() : GetHostWidget();
-  QTimer::singleShot(0, pGuard, [pTemplate, path] { pTemplate->OpenDocumentFile(path.c_str()); });
+  QTimer::singleShot(0, pGuard, [pTemplate, alive = pTemplate->LifeToken(), path] {
+    if (!alive.expired()) {
+      pTemplate->OpenDocumentFile(path.c_str());
+    }
+  });
 }
 
 LRESULT CCeDocList::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

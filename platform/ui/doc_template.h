@@ -3,6 +3,7 @@
 // for the program's life, one frame, and a view in it while a note is open.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/ui/cmd_target.h"
@@ -54,6 +55,8 @@ class CDocTemplate : public CCmdTarget {
   CView* GetNoteView() const;
   bool IsNoteOpen() const { return m_bNoteOpen; }
   void UpdateFrameTitle();
+  // Expires when the template is destroyed, for work queued on its behalf.
+  std::weak_ptr<const int> LifeToken() const { return m_pLifeToken; }
 
   UINT m_nIDResource;
   CRuntimeClass* m_pDocClass;
@@ -76,4 +79,5 @@ class CDocTemplate : public CCmdTarget {
   CFrameWnd* m_pFrame = nullptr;
   QPointer<QWidget> m_frameHost;  // tells whether m_pFrame still exists
   bool m_bNoteOpen = false;
+  std::shared_ptr<const int> m_pLifeToken = std::make_shared<const int>(0);
 };
