@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QTimer>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -68,6 +71,11 @@ void ShellTest::Stop() {
   }
   AfxPumpMessagesForTesting();
   m_pApp.reset();
+  // The main window's end posted the quit message, which with no loop
+  // running stays pending and would end the next modal loop at once; a
+  // short run of the main loop consumes it.
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
 }
 
 CMainFrame* ShellTest::Frame() const { return dynamic_cast<CMainFrame*>(AfxGetMainWnd()); }
