@@ -102,17 +102,21 @@ void CScrivletView::UpdateScrollSizes() {
   m_sizeTotal = SIZE{total.cx, total.cy};
 
   const Point limited = ClampScroll(Point{m_ptScroll.x, m_ptScroll.y}, total);
-  m_ptScroll = POINT{limited.x, limited.y};
+  const POINT target{limited.x, limited.y};
+  m_ptScroll = target;
 
+  // Showing or hiding a scroll bar resizes the client, and the nested OnSize
+  // comes back here while the other bar's range is not yet set; that pass
+  // may store a position short of the target, so the target is kept here.
   if (!(GetTotalSize() == m_sizeTotal)) {
     SetScrollSizes(MM_TEXT, m_sizeTotal);
   }
   // The scroll bar limits the position to what the client can show; pen
   // input maps through m_ptScroll, so it takes the position really reached.
-  if (!(GetDeviceScrollPosition() == m_ptScroll)) {
-    ScrollToDevicePosition(m_ptScroll);
-    m_ptScroll = GetDeviceScrollPosition();
+  if (!(GetDeviceScrollPosition() == target)) {
+    ScrollToDevicePosition(target);
   }
+  m_ptScroll = GetDeviceScrollPosition();
 }
 
 void CScrivletView::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {

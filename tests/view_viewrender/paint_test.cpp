@@ -1,0 +1,154 @@
+// What the view's paint leaves on its window surface and in its off-screen
+// buffer: the layers, the paper fill, partial repaints and the overlay.
+#include <vector>
+
+#include "platform/gdi/device_context.h"
+#include "platform/ui/message_loop.h"
+#include "view_fixture.h"
+
+namespace {
+
+constexpr COLORREF kWhite = 0x00FFFFFF;
+constexpr COLORREF kGreen = 0x0000FF00;
+constexpr COLORREF kBlue = 0x00FF0000;
+constexpr COLORREF kRed = 0x000000FF;
+constexpr COLORREF kYellow = 0x0000FFFF;
+constexpr COLORREF kBlack = 0x00000000;
+
+using PaintTest = ViewTest;
+
+void DrawOnWindow(CScrivletView& view) {
+  CDC* pDC = view.GetDC();
+  view.OnDraw(pDC);
+  view.ReleaseDC(pDC);
+}
+
+TEST_F(PaintTest, WithoutTheBufferOnlyAColouredPaperIsFilled) {
+  const struct {
+    COLORREF paper;
+    COLORREF expected;  // away from the ink, over a window painted green
+  } cases[] = {{kWhite, kGreen}, {kYellow, kYellow}};
+  AddStroke(TheNote(), {{20, 20}, {20, 80}}, PenStyle{4, kBlue, 0});
+  Open();
+  for (const auto& c : cases) {
+    TheNote().m_crPaper = c.paper;
+    FillWindow(kGreen);
+    DrawOnWindow(View());
+    EXPECT_EQ(WindowPixel(150, 150), c.expected) << std::hex << c.paper;
+    EXPECT_EQ(WindowPixel(20, 50), kBlue) << std::hex << c.paper;
+  }
+}
+
+// Marker ink lies under the ruling, ordinary ink over it, whatever the order
+// of the strokes in the note, with the buffer and without.
+TEST_F(PaintTest, MarkerUnderRulingUnderInk) {
+  TheNote().m_nPaper = 1;
+  TheNote().m_crLines = kRed;
+  AddStroke(TheNote(), {{200, 0}, {200, 400}}, PenStyle{2, kBlue, 0});
+  AddStroke(TheNote(), {{100, 0}, {100, 400}}, PenStyle{10, kYellow, 1});
+  Open();
+  for (BOOL bBuffered : {FALSE, TRUE}) {
+    View().m_bDoubleBuffer = bBuffered;
+    FillWindow(kGreen);
+    View().RedrawNow();
+    AfxPumpMessagesForTesting();
+
+    int ruling = -1;  // the first ruled row, found on bare paper
+    for (int y = 60; y < 300 && ruling < 0; ++y) {
+      if (WindowPixel(300, y) != kWhite) ruling = y;
+    }
+    ASSERT_GE(ruling, 0) << "no ruling drawn";
+    const COLORREF rulingColour = WindowPixel(300, ruling);
+    EXPECT_NE(rulingColour, kGreen);
+    EXPECT_EQ(WindowPixel(100, ruling), rulingColour) << "buffered " << bBuffered;
+    EXPECT_EQ(WindowPixel(100, ruling + 3), kYellow) << "buffered " << bBuffered;
+    EXPECT_EQ(WindowPixel(200, ruling), kBlue) << "buffered " << bBuffered;
+    EXPECT_EQ(WindowPixel(150, ruling + 3), kWhite) << "buffered " << bBuffered;
+  }
+}
+
+TEST_F(PaintTest, WithTheBufferOnlyTheInvalidatedRectangleIsRenderedAndCopied) {
+  Open();
+  View().m_bDoubleBuffer = TRUE;
+  View().RedrawNow();
+  AfxPumpMessagesForTesting();
+
+  AddStroke(TheNote(), {{10, 150}, {400, 150}}, PenStyle{4, kRed, 0});
+  FillWindow(kGreen);
+  const RECT box{100, 125, 150, 175};
+  View().InvalidateRect(&box, FALSE);
+  View().UpdateWindow();
+
+  EXPECT_EQ(WindowPixel(120, 150), kRed);
+  EXPECT_EQ(WindowPixel(120, 130), kWhite);
+  EXPECT_EQ(WindowPixel(99, 150), kGreen) << "copied beyond the box";
+  EXPECT_EQ(WindowPixel(150, 150), kGreen) << "copied beyond the box";
+  EXPECT_EQ(WindowPixel(120, 124), kGreen) << "copied beyond the box";
+  EXPECT_EQ(BufferPixel(120, 150), kRed);
+  EXPECT_EQ(BufferPixel(300, 150), kWhite) << "rendered beyond the box";
+}
+
+TEST_F(PaintTest, TheBufferIsA16BitBottomUpBitmapOfTheClientSize) {
+  Open();
+  SetClientSize(200, 150);
+  ASSERT_NE(View().m_hbmBuffer, nullptr);
+  const PixelSurface& buffer = View().m_dcBuffer.GetSafeHdc()->Surface();
+  EXPECT_EQ(buffer.width, 200);
+  EXPECT_EQ(buffer.height, 150);
+  EXPECT_EQ(buffer.format, PixelFormat::Rgb565BottomUp);
+  EXPECT_EQ(View().m_sizeClient.cx, 200);
+  EXPECT_EQ(View().m_sizeClient.cy, 150);
+}
+
+// The handles of a closed lasso are drawn on the window after the copy and
+// never reach the buffer.
+TEST_F(PaintTest, TheOverlayIsOnTheWindowOnly) {
+  Open();
+  View().m_pSelection = MakeLasso({{10, 20}, {110, 20}, {110, 70}, {10, 70}});
+  for (BOOL bBuffered : {FALSE, TRUE}) {
+    View().m_bDoubleBuffer = bBuffered;
+    View().RedrawNow();
+    AfxPumpMessagesForTesting();
+
+    const RECT expected[8] = {{0, 10, 10, 20},   {55, 10, 65, 20},  {110, 10, 120, 20},
+                              {110, 40, 120, 50}, {110, 70, 120, 80}, {55, 70, 65, 80},
+                              {0, 70, 10, 80},    {0, 40, 10, 50}};
+    for (int i = 0; i < 8; ++i) {
+      EXPECT_EQ(View().m_rcHandles[i], expected[i]) << "handle " << i;
+      EXPECT_EQ(WindowPixel(expected[i].left + 5, expected[i].top + 5), kBlack) << "handle " << i;
+    }
+    if (bBuffered) {
+      EXPECT_EQ(BufferPixel(5, 15), kWhite);
+      EXPECT_EQ(BufferPixel(115, 75), kWhite);
+    }
+  }
+}
+
+// Strokes keep m_bSelected set outside any selection; only a lasso makes the
+// view outline them.
+TEST_F(PaintTest, SelectedStrokesAreOutlinedOnlyWhileThereIsALasso) {
+  AddStroke(TheNote(), {{50, 100}, {200, 100}}, PenStyle{2, kBlue, 0});
+  Open();
+  // The outline is dashed: count over bands above and below the ink.
+  auto outlinePixels = [&] {
+    int count = 0;
+    for (int y = 85; y <= 115; ++y) {
+      if (y >= 97 && y <= 103) continue;  // the ink itself
+      for (int x = 60; x <= 190; ++x) {
+        if (WindowPixel(x, y) != kWhite) ++count;
+      }
+    }
+    return count;
+  };
+  View().RedrawNow();
+  AfxPumpMessagesForTesting();
+  EXPECT_EQ(outlinePixels(), 0);
+
+  View().m_pSelection = MakeLasso({{300, 300}, {320, 300}, {320, 320}});
+  View().m_pSelection->m_bClosed = false;
+  View().RedrawNow();
+  AfxPumpMessagesForTesting();
+  EXPECT_GT(outlinePixels(), 0);
+}
+
+}  // namespace
