@@ -41,3 +41,5 @@ bool IsFullScreenWindow(HWND hWnd) {
   CWnd* pTop = TopLevelOf(hWnd);
   return pTop != nullptr && pTop->m_hWnd != nullptr && FullScreenWindows().count(pTop) != 0;
 }
+
+void ForgetFullScreenWindow(HWND hWnd) { FullScreenWindows().erase(hWnd); }

@@ -16,3 +16,5 @@ inline constexpr DWORD SHFS_HIDESTARTICON = 0x0020;
 BOOL SHFullScreen(HWND hwndRequester, DWORD dwState);
 // Whether the last SHFullScreen on the window's top level hid the task bar.
 bool IsFullScreenWindow(HWND hWnd);
+// Called as a window is destroyed, so a later window is not taken for it.
+void ForgetFullScreenWindow(HWND hWnd);

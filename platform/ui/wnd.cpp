@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "platform/ui/frame_wnd.h"
+#include "platform/ui/full_screen.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/win_thread.h"
 #include "platform/ui/wnd_host.h"
@@ -109,6 +110,7 @@ BOOL CWnd::DestroyWindow() {
   }
   s = WndState(this);
   m_hWnd = nullptr;
+  ForgetFullScreenWindow(this);
 
   if (CWinThread* pThread = AfxGetThread(); pThread != nullptr && pThread->m_pMainWnd == this) {
     pThread->m_pMainWnd = nullptr;

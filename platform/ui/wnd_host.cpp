@@ -60,9 +60,13 @@ void WndHost::paintEvent(QPaintEvent* e) {
     painter.fillRect(e->rect(), Qt::white);
     return;
   }
-  const QImage& image = StateOf(m_pWnd)->image;
-  const QRect r = e->rect().intersected(image.rect());
-  if (!r.isEmpty()) painter.drawImage(r.topLeft(), image, r);
+  const WndState* s = StateOf(m_pWnd);
+  const QRect client(0, 0, s->surface.width, s->surface.height);
+  const QRect r = e->rect().intersected(client);
+  if (!r.isEmpty()) painter.drawImage(r.topLeft(), s->image, r);
+  // The corner between two scroll bars belongs to no surface.
+  const QRegion rest = QRegion(e->rect()).subtracted(QRegion(client));
+  for (const QRect& part : rest) painter.fillRect(part, palette().window());
 }
 
 void WndHost::resizeEvent(QResizeEvent*) {

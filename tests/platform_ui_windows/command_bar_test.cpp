@@ -1,6 +1,11 @@
 // The command bar: menu buttons from a menu resource, check marks on the
 // frame's menu, image buttons with their pressed state and tooltips, hiding
 // the bar, the OK button; strings and full screen.
+#include <QAction>
+#include <QMenu>
+#include <QMetaObject>
+#include <QToolButton>
+
 #include "platform/ui/command_bar.h"
 #include "platform/ui/create_context.h"
 #include "platform/ui/full_screen.h"
@@ -98,6 +103,46 @@ TEST_F(CommandBarTest, CheckMarksAreSetByCommandOnTheFramesMenu) {
   EXPECT_EQ(pMenu->CheckMenuItem(40000, MF_BYCOMMAND | MF_CHECKED), DWORD(-1));
   EXPECT_EQ(pMenu->GetMenuState(40000, MF_BYCOMMAND), UINT(-1));
   EXPECT_EQ(CommandBar_GetMenu(&bar(), 0), pMenu);
+}
+
+// The drop-down menu is built when it opens, with the marks of that moment.
+QMenu* OpenMenu(CCeCommandBar& bar, const char* caption) {
+  for (QToolButton* b : bar.GetHostWidget()->findChildren<QToolButton*>()) {
+    if (b->text() == caption && b->menu() != nullptr) {
+      QMetaObject::invokeMethod(b->menu(), "aboutToShow");
+      return b->menu();
+    }
+  }
+  return nullptr;
+}
+
+QAction* FindAction(QMenu* menu, const QString& text) {
+  for (QAction* a : menu->actions()) {
+    if (a->text() == text) return a;
+    if (a->menu() != nullptr) {
+      if (QAction* found = FindAction(a->menu(), text)) return found;
+    }
+  }
+  return nullptr;
+}
+
+TEST_F(CommandBarTest, MenuItemsShowTheirMarksAndSendTheirCommands) {
+  pFrame->GetMenu()->CheckMenuItem(32784, MF_BYCOMMAND | MF_CHECKED);
+  pFrame->GetMenu()->CheckMenuItem(32783, MF_BYCOMMAND | MF_UNCHECKED);
+  QMenu* tools = OpenMenu(bar(), "Tools");
+  ASSERT_NE(tools, nullptr);
+  QAction* red = FindAction(tools, "Red pen");
+  QAction* blue = FindAction(tools, "Blue pen");
+  ASSERT_NE(red, nullptr);
+  ASSERT_NE(blue, nullptr);
+  EXPECT_TRUE(red->isChecked());
+  EXPECT_FALSE(blue->isChecked());
+  blue->trigger();
+  QMenu* edit = OpenMenu(bar(), "Edit");
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->actions().size(), 3);  // Undo, separator, Rotate left
+  FindAction(edit, "Undo")->trigger();
+  EXPECT_EQ(pFrame->commands, (std::vector<UINT>{32783, 57643}));
 }
 
 TEST_F(CommandBarTest, ButtonsArePressedOnlyByCheckButton) {

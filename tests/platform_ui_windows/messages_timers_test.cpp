@@ -1,5 +1,7 @@
 // Sent and posted messages, the quit message, and window timers.
+#include <QApplication>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QElapsedTimer>
 
 #include "platform/ui/win_thread.h"
@@ -104,6 +106,20 @@ TEST_F(MessagesTest, ATimerTickArrivesAsWmTimer) {
   AfxPumpMessagesForTesting();
   EXPECT_EQ(wnd.nTicks, 1);
   EXPECT_EQ(wnd.TimerPeriodForTesting(7), 0u);
+}
+
+TEST_F(MessagesTest, WaitCursorsNest) {
+  CCmdTarget target;
+  target.BeginWaitCursor();
+  target.BeginWaitCursor();
+  ASSERT_NE(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  target.EndWaitCursor();
+  EXPECT_NE(QApplication::overrideCursor(), nullptr);
+  target.EndWaitCursor();
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  target.EndWaitCursor();  // one too many does nothing
+  EXPECT_EQ(AfxWaitCursorDepthForTesting(), 0);
 }
 
 }  // namespace
