@@ -1,0 +1,75 @@
+#include "bench_view.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+
+#include "model/stroke.h"
+#include "platform/ui/message_loop.h"
+#include "platform/ui/screen.h"
+
+BenchView::BenchView(int cx, int cy) : m_cx(cx), m_cy(cy) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  AfxEnsureQtApplication();
+  SetScreenSizeForTesting(SIZE{480, 640});
+  CCreateContext context;
+  context.m_pNewViewClass = RUNTIME_CLASS(CScrivletView);
+  context.m_pCurrentDoc = &m_doc;
+  m_pFrame = new CFrameWnd;
+  m_pFrame->LoadFrame(0, WS_OVERLAPPEDWINDOW, nullptr, &context);
+  m_pFrame->InitialUpdateFrame(&m_doc, TRUE);
+  m_pView = dynamic_cast<CScrivletView*>(m_pFrame->GetActiveView());
+  AfxPumpMessagesForTesting();
+  Settle();
+}
+
+BenchView::~BenchView() {
+  if (m_pFrame->GetSafeHwnd() != nullptr) {
+    m_pFrame->DestroyWindow();
+  }
+  AfxPumpMessagesForTesting();
+}
+
+void BenchView::Settle() {
+  for (int round = 0; round < 4; ++round) {
+    const int cxBar = m_pView->IsScrollBarVisible(SB_VERT) ? GetSystemMetrics(SM_CXVSCROLL) : 0;
+    const int cyBar = m_pView->IsScrollBarVisible(SB_HORZ) ? GetSystemMetrics(SM_CYHSCROLL) : 0;
+    m_pView->MoveWindow(0, 0, m_cx + cxBar, m_cy + cyBar);
+    AfxPumpMessagesForTesting();
+    RECT rc{};
+    m_pView->GetClientRect(&rc);
+    if (rc.right == m_cx && rc.bottom == m_cy) {
+      return;
+    }
+  }
+  std::abort();  // the figures would be for another size
+}
+
+void AddRandomWalks(Note& note, int count, int points, int width, int height, int penWidth, unsigned seed) {
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<int> step(-3, 3);
+  std::uniform_int_distribution<int> startX(0, width - 1);
+  std::uniform_int_distribution<int> startY(0, height - 1);
+  for (int s = 0; s < count; ++s) {
+    Point p{startX(random), startY(random)};
+    auto* pStroke = new Stroke(PenStyle{penWidth, 0x00800000, 0});
+    PointBlock* pBlock = pStroke->m_pFirstBlock;
+    Rect bounds{p.x, p.y, p.x, p.y};
+    for (int i = 0; i < points; ++i) {
+      if (pBlock->m_nCount == PointBlock::kCapacity) {
+        pBlock->m_pNext = new PointBlock;
+        pBlock = pBlock->m_pNext;
+        pStroke->m_pLastBlock = pBlock;
+      }
+      pBlock->m_points[pBlock->m_nCount++] = p;
+      pStroke->m_pPrevPoint = pStroke->m_pLastPoint;
+      pStroke->m_pLastPoint = &pBlock->m_points[pBlock->m_nCount - 1];
+      bounds = Rect{std::min(bounds.left, p.x), std::min(bounds.top, p.y), std::max(bounds.right, p.x),
+                    std::max(bounds.bottom, p.y)};
+      p = Point{std::clamp(p.x + step(random), 0, width - 1), std::clamp(p.y + step(random), 0, height - 1)};
+    }
+    pStroke->m_rcBounds = bounds;
+    pStroke->m_bHasBounds = 1;
+    note.Objects().Append(pStroke);
+  }
+}
