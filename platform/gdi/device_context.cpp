@@ -18,6 +18,21 @@ RECT Intersect(const RECT& a, const RECT& b) {
 
 bool Empty(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
 
+// 5-6-5 to 32 bits, widened by repeating the high bits as Rgb565ToXrgb does;
+// written out so that the loop vectorises. Copying the buffer to the window
+// is a fixed part of every repaint, so GCC also builds a wider-vector copy
+// that runs where the processor has it.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void WidenRow(const std::uint16_t* __restrict s, std::uint32_t* __restrict d, int n) {
+  for (int i = 0; i < n; ++i) {
+    const std::uint32_t v = s[i];
+    const std::uint32_t r5 = v >> 11, g6 = (v >> 5) & 0x3F, b5 = v & 0x1F;
+    d[i] = 0xFF000000u | (((r5 << 3) | (r5 >> 2)) << 16) | (((g6 << 2) | (g6 >> 4)) << 8) | ((b5 << 3) | (b5 >> 2));
+  }
+}
+
 RECT Unite(const RECT& a, const RECT& b) {
   if (Empty(a)) return b;
   if (Empty(b)) return a;
@@ -226,15 +241,7 @@ BOOL DeviceContext::BitBlt(int x, int y, int width, int height, HDC source, int 
     const bool s16 = src.format == PixelFormat::Rgb565BottomUp;
     const bool d16 = m_surface.format == PixelFormat::Rgb565BottomUp;
     if (s16 && !d16) {
-      const auto* s = reinterpret_cast<const std::uint16_t*>(sp) + scol;
-      auto* d = reinterpret_cast<std::uint32_t*>(dp) + l;
-      for (int i = 0; i < n; ++i) {
-        // Widened by repeating the high bits, as Rgb565ToXrgb does; written
-        // out here so the loop vectorises.
-        const std::uint32_t v = s[i];
-        const std::uint32_t r5 = v >> 11, g6 = (v >> 5) & 0x3F, b5 = v & 0x1F;
-        d[i] = 0xFF000000u | (((r5 << 3) | (r5 >> 2)) << 16) | (((g6 << 2) | (g6 >> 4)) << 8) | ((b5 << 3) | (b5 >> 2));
-      }
+      WidenRow(reinterpret_cast<const std::uint16_t*>(sp) + scol, reinterpret_cast<std::uint32_t*>(dp) + l, n);
     } else if (!s16 && d16) {
       const auto* s = reinterpret_cast<const std::uint32_t*>(sp) + scol;
       auto* d = reinterpret_cast<std::uint16_t*>(dp) + l;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -380,6 +381,31 @@ void FillStamp(std::uint8_t* top, std::intptr_t pitch, const ::Stamp& stamp, std
     const StampSpan& sp = stamp.spans[i];
     T* row = reinterpret_cast<T*>(top + static_cast<std::intptr_t>(ay + sp.dy) * pitch) + ax;
     for (int x = sp.left; x <= sp.right; ++x) row[x] = value;
+  }
+}
+
+// 16-bit spans of up to eight pixels, the usual length in a stamp, are
+// written as two overlapping stores of a repeated pattern, which avoids a
+// loop whose trip count changes from span to span.
+template <>
+void FillStamp<std::uint16_t>(std::uint8_t* top, std::intptr_t pitch, const ::Stamp& stamp, std::int64_t ax,
+                              std::int64_t ay, std::uint16_t value) {
+  const std::uint64_t p4 = value * 0x0001000100010001ull;
+  const std::uint32_t p2 = value * 0x00010001u;
+  for (int i = 0; i < stamp.count; ++i) {
+    const StampSpan& sp = stamp.spans[i];
+    std::uint16_t* row = reinterpret_cast<std::uint16_t*>(top + static_cast<std::intptr_t>(ay + sp.dy) * pitch) + ax;
+    std::uint16_t* a = row + sp.left;
+    const int n = sp.right - sp.left + 1;
+    if (n >= 4 && n <= 8) {
+      std::memcpy(a, &p4, 8);
+      std::memcpy(a + n - 4, &p4, 8);
+    } else if (n >= 2 && n < 4) {
+      std::memcpy(a, &p2, 4);
+      std::memcpy(a + n - 2, &p2, 4);
+    } else {
+      for (int x = 0; x < n; ++x) a[x] = value;
+    }
   }
 }
 
