@@ -28,6 +28,10 @@ std::string ProgramBaseName() {
 
 IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
 
+BEGIN_MESSAGE_MAP(CWinApp, CWinThread)
+  ON_COMMAND(ID_APP_EXIT, &CWinApp::OnAppExit)
+END_MESSAGE_MAP()
+
 CWinApp::CWinApp(const char* lpszAppName) {
   g_pApp = this;
   m_strAppName = Utf8ToUtf16(lpszAppName != nullptr ? std::string(lpszAppName) : ProgramBaseName());
@@ -153,6 +157,12 @@ int CWinApp::ExitInstance() {
   // Documents go while Qt still runs: their views are windows.
   m_templates.clear();
   return CWinThread::ExitInstance();
+}
+
+void CWinApp::OnAppExit() {
+  if (m_pMainWnd != nullptr && m_pMainWnd->GetSafeHwnd() != nullptr) {
+    m_pMainWnd->SendMessage(WM_CLOSE);
+  }
 }
 
 CWinApp* AfxGetApp() { return g_pApp; }

@@ -64,6 +64,13 @@ class CWinApp : public CWinThread {
 
   int ExitInstance() override;
 
+  // The framework's exit (ID_APP_EXIT): asks the main window to close, as
+  // its close box does, so a modified note is offered for saving.
+  void OnAppExit();
+
+ protected:
+  DECLARE_MESSAGE_MAP()
+
  private:
   void UseProfileName(std::u16string name);
 

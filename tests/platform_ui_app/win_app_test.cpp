@@ -40,6 +40,20 @@ TEST_F(WinAppTest, ShellCommandSucceedsOnlyWhenAFileOpened) {
   EXPECT_EQ(m_boxes.m_entries.size(), 1u) << "the absent file is reported";
 }
 
+TEST_F(WinAppTest, AppExitClosesTheMainWindowLikeItsCloseBox) {
+  ASSERT_NE(Template()->OpenDocumentFile(nullptr), nullptr);
+  Doc()->SetModifiedFlag();
+  m_boxes.m_nAnswer = IDCANCEL;
+  Frame()->SendMessage(WM_COMMAND, ID_APP_EXIT, 0);
+  ASSERT_NE(Frame(), nullptr) << "the modified note was kept";
+  ASSERT_EQ(m_boxes.m_entries.size(), 1u);
+
+  // Routed to the application itself, which asks its main window.
+  m_pApp->OnCmdMsg(ID_APP_EXIT, CN_COMMAND, nullptr, nullptr);
+  EXPECT_NE(Frame(), nullptr);
+  EXPECT_EQ(m_boxes.m_entries.size(), 2u);
+}
+
 TEST_F(WinAppTest, FileOpenAsksInTheDocumentsFolder) {
   const std::string path = m_env.WriteFile("sub/picked.qin", "picked");
   m_answer = FileDialogAnswer{path, 1};
