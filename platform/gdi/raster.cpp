@@ -194,7 +194,7 @@ void Rasterizer::Disc(std::int64_t cx, std::int64_t cy, int width) {
   const std::int64_t r0 = std::max<std::int64_t>(0, m_ct - top);
   const std::int64_t r1 = std::min<std::int64_t>(width, m_cb - top);
   for (std::int64_t r = r0; r < r1; ++r) {
-    const DiscRow& d = rows[r];
+    const DiscRow d = rows != nullptr ? rows[r] : DiscRowAt(width, static_cast<int>(r));
     if (d.left <= d.right) Span(top + r, cx + d.left, cx + d.right);
   }
 }

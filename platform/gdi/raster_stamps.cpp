@@ -132,16 +132,21 @@ std::unique_ptr<StampSet> BuildThin() {
 }  // namespace
 
 const DiscRow* DiscRows(int width) {
-  static constexpr int kCached = 256;
-  static std::vector<DiscRow> cache[kCached];
-  static std::vector<DiscRow> big;
-  if (width < kCached) {
-    std::vector<DiscRow>& t = cache[width];
-    if (t.empty()) BuildDisc(width, t);
-    return t.data();
-  }
-  if (static_cast<int>(big.size()) != width) BuildDisc(width, big);
-  return big.data();
+  if (width <= 0 || width >= kDiscTableWidths) return nullptr;
+  static std::vector<DiscRow> cache[kDiscTableWidths];
+  std::vector<DiscRow>& t = cache[width];
+  if (t.empty()) BuildDisc(width, t);
+  return t.data();
+}
+
+DiscRow DiscRowAt(int width, int r) {
+  const int h = width / 2;
+  const int e = (width % 2 == 0) ? 1 : 0;
+  const long long dy2 = 2LL * (r - h) + e;
+  const long long rest = static_cast<long long>(width) * width - dy2 * dy2;
+  if (rest < 0) return DiscRow{1, 0};
+  const int v = HalfSpan(rest, e, static_cast<long long>(std::sqrt(static_cast<double>(rest))));
+  return v < 0 ? DiscRow{1, 0} : DiscRow{(-v - e) / 2, (v - e) / 2};
 }
 
 bool InSegmentBody(std::int64_t x, std::int64_t y, std::int64_t dx, std::int64_t dy, int width) {

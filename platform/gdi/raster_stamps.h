@@ -46,7 +46,11 @@ struct DiscRow {
   int left;
   int right;  // inclusive; left > right for an empty row
 };
+// Tables exist for widths below kDiscTableWidths (null otherwise); wider
+// discs are computed row by row, only where they are visible.
+inline constexpr int kDiscTableWidths = 256;
 const DiscRow* DiscRows(int width);  // width rows, the first at dy = -(width / 2)
+DiscRow DiscRowAt(int width, int row);
 
 // Whether pixel (x, y), relative to the segment start, lies in the body of a
 // `width` pen from (0, 0) to (dx, dy).

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <random>
 
+#include "platform/gdi/raster_stamps.h"
 #include "surface_fixture.h"
 
 namespace {
@@ -109,9 +110,25 @@ TEST(WideLine, ClipsToTheClipBoxWhateverTheCoordinates) {
   Polyline(&dc, pts, 5);
   for (int y = 0; y < 30; ++y)
     for (int x = 0; x < 30; ++x) {
-      if (x < 5 || y < 5 || x >= 25 || y >= 25) ASSERT_FALSE(s.Inked(x, y)) << x << "," << y;
+      const bool outside = x < 5 || y < 5 || x >= 25 || y >= 25;
+      ASSERT_FALSE(outside && s.Inked(x, y)) << x << "," << y;
     }
   for (int x = 5; x < 25; ++x) EXPECT_TRUE(s.Inked(x, 15)) << x;
+}
+
+TEST(WideLine, EnormousPenCoversTheClipWithoutATableOfItsSize) {
+  TestSurface s(20, 20);
+  DeviceContext dc(s.surface);
+  PenScope pen(&dc, PS_SOLID, 2000000000, RGB(0, 0, 0));
+  MoveToEx(&dc, 10, 10, nullptr);
+  LineTo(&dc, 11, 10);
+  EXPECT_EQ(s.CountInked(), 400);
+  // Row by row the wide discs agree with the tables of the narrow ones.
+  for (int w = 1; w < 60; ++w)
+    for (int r = 0; r < w; ++r) {
+      const DiscRow a = DiscRows(w)[r], b = DiscRowAt(w, r);
+      ASSERT_TRUE(a.left == b.left && a.right == b.right) << w << " " << r;
+    }
 }
 
 }  // namespace
