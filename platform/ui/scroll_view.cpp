@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "platform/ui/screen.h"
+#include "platform/ui/wnd_state.h"
 
 namespace {
 
@@ -66,43 +67,37 @@ void CScrollView::ScrollToDevicePosition(POINT ptDev) {
 void CScrollView::OnPrepareDC(CDC* pDC, void* pInfo) { CView::OnPrepareDC(pDC, pInfo); }
 
 // Which bars the total needs, given that each bar takes room from the other
-// axis; then the bars' ranges and a position kept within them.
+// axis; then both bars' ranges, with the position kept within them, before
+// the client size they leave is reported.
 void CScrollView::UpdateBars() {
   if (m_hWnd == nullptr || m_nMapMode == 0) return;
-  if (m_bInsideUpdate) {
-    m_bUpdateAgain = true;  // a size changed while the bars were being set
-    return;
-  }
-  m_bInsideUpdate = true;
-  for (int round = 0; round < 4; ++round) {
-    m_bUpdateAgain = false;
-    const QWidget* host = GetHostWidget();
-    const CSize full(host->width(), host->height());
-    const int cxBar = GetSystemMetrics(SM_CXVSCROLL);
-    const int cyBar = GetSystemMetrics(SM_CYHSCROLL);
-    bool bNeedH = m_totalDev.cx > full.cx;
-    bool bNeedV = m_totalDev.cy > full.cy;
-    if (bNeedH && !bNeedV) bNeedV = m_totalDev.cy > full.cy - cyBar;
-    if (bNeedV && !bNeedH) bNeedH = m_totalDev.cx > full.cx - cxBar;
-    const CSize client(full.cx - (bNeedV ? cxBar : 0), full.cy - (bNeedH ? cyBar : 0));
+  WndState* s = StateOf(this);
+  const QWidget* host = GetHostWidget();
+  const CSize full(host->width(), host->height());
+  const int cxBar = GetSystemMetrics(SM_CXVSCROLL);
+  const int cyBar = GetSystemMetrics(SM_CYHSCROLL);
+  bool bNeedH = m_totalDev.cx > full.cx;
+  bool bNeedV = m_totalDev.cy > full.cy;
+  if (bNeedH && !bNeedV) bNeedV = m_totalDev.cy > full.cy - cyBar;
+  if (bNeedV && !bNeedH) bNeedH = m_totalDev.cx > full.cx - cxBar;
+  const CSize client(full.cx - (bNeedV ? cxBar : 0), full.cy - (bNeedH ? cyBar : 0));
 
-    const CPoint ptOld = GetDeviceScrollPosition();
-    SCROLLINFO info;
-    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-    info.nMax = bNeedH ? m_totalDev.cx - 1 : 0;
-    info.nPage = bNeedH ? UINT(std::max<int>(client.cx, 0)) : 0;
-    info.nPos = ptOld.x;
-    SetScrollInfo(SB_HORZ, &info, TRUE);
-    info.nMax = bNeedV ? m_totalDev.cy - 1 : 0;
-    info.nPage = bNeedV ? UINT(std::max<int>(client.cy, 0)) : 0;
-    info.nPos = ptOld.y;
-    SetScrollInfo(SB_VERT, &info, TRUE);
-    if (m_hWnd == nullptr) break;
-    const CPoint ptNew = GetDeviceScrollPosition();
-    ScrollWindow(ptOld.x - ptNew.x, ptOld.y - ptNew.y);
-    if (!m_bUpdateAgain) break;
-  }
-  m_bInsideUpdate = false;
+  const CPoint ptOld = GetDeviceScrollPosition();
+  SCROLLINFO info;
+  info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+  s->bDeferLayout = true;
+  info.nMax = bNeedH ? m_totalDev.cx - 1 : 0;
+  info.nPage = bNeedH ? UINT(std::max<int>(client.cx, 0)) : 0;
+  info.nPos = ptOld.x;
+  SetScrollInfo(SB_HORZ, &info, TRUE);
+  info.nMax = bNeedV ? m_totalDev.cy - 1 : 0;
+  info.nPage = bNeedV ? UINT(std::max<int>(client.cy, 0)) : 0;
+  info.nPos = ptOld.y;
+  SetScrollInfo(SB_VERT, &info, TRUE);
+  s->bDeferLayout = false;
+  const CPoint ptNew = GetDeviceScrollPosition();
+  ScrollWindow(ptOld.x - ptNew.x, ptOld.y - ptNew.y);
+  s->Relayout();
 }
 
 BOOL CScrollView::OnScroll(UINT nScrollCode, UINT nPos, BOOL bDoScroll) {

@@ -50,8 +50,4 @@ class CScrollView : public CView {
   CSize m_lineDev;
 
   DECLARE_MESSAGE_MAP()
-
- private:
-  bool m_bInsideUpdate = false;
-  bool m_bUpdateAgain = false;  // sizes changed during an update
 };

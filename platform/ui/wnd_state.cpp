@@ -43,8 +43,7 @@ void WndState::ResizeSurface(CSize size) {
 }
 
 void WndState::Relayout() {
-  if (pHost == nullptr) return;
-  const CSize full = FullSize();
+  if (pHost == nullptr || bDeferLayout) return;
   const int cxBar = GetSystemMetrics(SM_CXVSCROLL);
   const int cyBar = GetSystemMetrics(SM_CYHSCROLL);
   const CSize client = ClientSize();
@@ -56,13 +55,20 @@ void WndState::Relayout() {
     v.pBar->setGeometry(client.cx, 0, cxBar, client.cy);
     v.pBar->setVisible(v.bShown);
   }
-  (void)full;
-  if (!bCreated || client == sizeReported) return;
-  ResizeSurface(client);
-  sizeReported = client;
+  if (!bCreated || bInRelayout) return;
   CWnd* w = pWnd;
-  w->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(WORD(client.cx), WORD(client.cy)));
-  if (w->m_hWnd != nullptr) w->Invalidate(TRUE);
+  const std::shared_ptr<bool> alive = w->m_pAlive;
+  bInRelayout = true;
+  for (int round = 0; round < 8; ++round) {
+    const CSize size = ClientSize();
+    if (size == sizeReported) break;
+    ResizeSurface(size);
+    sizeReported = size;
+    w->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(WORD(size.cx), WORD(size.cy)));
+    if (!*alive || w->m_hWnd == nullptr) return;  // destroyed by a handler
+    w->Invalidate(TRUE);
+  }
+  bInRelayout = false;
 }
 
 void WndState::ShowOnScreen(const RECT& rc) {

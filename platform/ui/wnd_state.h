@@ -25,6 +25,8 @@ struct WndState {
   std::u16string strText;
   CMenu* pMenu = nullptr;
   bool bCreated = false;  // WM_CREATE succeeded; sizes are reported from then on
+  bool bDeferLayout = false;  // scroll bars are being set together
+  bool bInRelayout = false;   // a WM_SIZE of this window is being handled
 
   // The client surface: a QImage whose memory the DCs draw on.
   QImage image;
@@ -52,6 +54,9 @@ struct WndState {
   CSize ClientSize() const;
   // Places the scroll bars; when the client size changed since the last
   // report, rebuilds the surface, sends WM_SIZE and invalidates the client.
+  // A change made while a WM_SIZE is being handled (a scroll bar that
+  // appears) is reported by a further WM_SIZE after that one returns, so the
+  // handlers see their sizes one after the other, the last one current.
   void Relayout();
   void ResizeSurface(CSize size);
   // Hands client rectangle rc to Qt for repainting from the surface.

@@ -146,4 +146,37 @@ TEST_F(ScrollViewTest, LineScrollsStopAtTheEnds) {
   EXPECT_EQ(view.GetDeviceScrollPosition().x, 40);
 }
 
+// Stores the size of each WM_SIZE after the base class has handled it, as a
+// view that sizes its buffers would.
+class SizingView : public CScrollView {
+ public:
+  std::vector<CSize> sizes;
+  void OnDraw(CDC*) override {}
+  void PostNcDestroy() override {}
+
+ protected:
+  void OnSize(UINT nType, int cx, int cy) {
+    CScrollView::OnSize(nType, cx, cy);
+    sizes.emplace_back(cx, cy);
+  }
+  DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(SizingView, CScrollView)
+  ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+TEST_F(ScrollViewTest, ABarThatAppearsDuringASizeChangeIsReportedAfterIt) {
+  SizingView sizing;
+  ASSERT_TRUE(sizing.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 300), &frame, 2));
+  sizing.SetScrollSizes(MM_TEXT, CSize(250, 250));
+  sizing.sizes.clear();
+  sizing.MoveWindow(0, 0, 200, 300);  // now the width needs a bar
+  const int cyBar = GetSystemMetrics(SM_CYHSCROLL);
+  EXPECT_EQ(sizing.sizes, (std::vector<CSize>{CSize(200, 300), CSize(200, 300 - cyBar)}));
+  CRect rc;
+  sizing.GetClientRect(&rc);
+  EXPECT_EQ(rc, CRect(0, 0, 200, 300 - cyBar));
+  EXPECT_EQ(sizing.GetScrollLimit(SB_HORZ), 50);
+}
+
 }  // namespace
