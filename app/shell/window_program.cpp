@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,15 +26,14 @@ namespace {
 // the screenshot test wait for that line).
 class MainWindowWatcher : public QObject {
  public:
-  MainWindowWatcher(CWnd* pMainWnd, bool bReportPaint)
-      : m_pMainWnd(pMainWnd), m_bReportPaint(bReportPaint) {
-    RememberSize();
-  }
+  explicit MainWindowWatcher(bool bReportPaint) : m_bReportPaint(bReportPaint) { RememberSize(); }
 
   SIZE LastClientSize() const { return m_size; }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    QWidget* host = m_pMainWnd->GetSafeHwnd() != nullptr ? m_pMainWnd->GetHostWidget() : nullptr;
+    // Asked each time: the main window may be gone (Ctrl+Q) while events still flow.
+    CWnd* pMainWnd = AfxGetMainWnd();
+    QWidget* host = pMainWnd != nullptr ? pMainWnd->GetHostWidget() : nullptr;
     if (host == nullptr || !watched->isWidgetType()) {
       return false;
     }
@@ -54,17 +54,18 @@ class MainWindowWatcher : public QObject {
 
  private:
   void RememberSize() {
-    if (m_pMainWnd->GetSafeHwnd() == nullptr || IsFullScreenWindow(m_pMainWnd->GetSafeHwnd())) {
+    CWnd* pMainWnd = AfxGetMainWnd();
+    if (pMainWnd == nullptr || pMainWnd->GetSafeHwnd() == nullptr ||
+        IsFullScreenWindow(pMainWnd->GetSafeHwnd())) {
       return;
     }
     RECT client{};
-    m_pMainWnd->GetClientRect(&client);
+    pMainWnd->GetClientRect(&client);
     if (client.right > 0 && client.bottom > 0) {
       m_size = SIZE{client.right, client.bottom};
     }
   }
 
-  CWnd* m_pMainWnd;
   bool m_bReportPaint;
   SIZE m_size{};
 };
@@ -72,31 +73,35 @@ class MainWindowWatcher : public QObject {
 }  // namespace
 
 int RunWindowProgram(int argc, char** argv) {
-  QApplication qtApp(argc, argv);
+  // Qt takes its own options out of argv; the rest is the program's.
+  std::unique_ptr<QApplication> pQtApp;
+  if (qApp == nullptr) {
+    pQtApp = std::make_unique<QApplication>(argc, argv);
+  }
   InstallQtMessageBoxSink();
   RegisterScrivletResources();
 
   CScrivletApp app;
-  std::vector<std::string> args;
-  for (const QString& arg : QCoreApplication::arguments()) {
-    args.push_back(arg.toStdString());
-  }
-  app.SetCommandLineArguments(std::move(args));
+  app.SetCommandLineArguments(std::vector<std::string>(argv, argv + argc));
   if (!app.InitInstance() || AfxGetMainWnd() == nullptr) {
     const int status = app.ExitInstance();
     SetMessageBoxSink(nullptr);
     return status;
   }
-  CWnd* pMainWnd = AfxGetMainWnd();
-  SetClientSize(*pMainWnd, LoadMainClientSize(app));
+  SetClientSize(*AfxGetMainWnd(), LoadMainClientSize(app));
 
-  MainWindowWatcher watcher(pMainWnd, std::getenv("SCRIVLET_REPORT_FIRST_PAINT") != nullptr);
-  qtApp.installEventFilter(&watcher);
+  MainWindowWatcher watcher(std::getenv("SCRIVLET_REPORT_FIRST_PAINT") != nullptr);
+  qApp->installEventFilter(&watcher);
   // Run ends with ExitInstance.
   const int status = app.Run();
-  qtApp.removeEventFilter(&watcher);
+  qApp->removeEventFilter(&watcher);
   if (watcher.LastClientSize().cx > 0) {
     SaveMainClientSize(app, watcher.LastClientSize());
+  }
+  // Exit ends the loop with the window still open; it goes while the
+  // document template it shows is still there.
+  if (CWnd* pOpen = AfxGetMainWnd(); pOpen != nullptr && pOpen->GetSafeHwnd() != nullptr) {
+    pOpen->DestroyWindow();
   }
   SetMessageBoxSink(nullptr);
   return status;
