@@ -40,6 +40,11 @@ TEST_F(DocListTest, ListsNotesInSubfoldersNewestFirstAndAnswersTheCount) {
   EXPECT_EQ(Recorder()->m_notifications, (std::vector<UINT>{11032}));
   EXPECT_EQ(Recorder()->m_pLastNotifier, pList);
   EXPECT_EQ(pList->GetCommandBar()->GetParent(), pList);
+  // The list's own bar on top, the list below it.
+  RECT bar{};
+  pList->GetCommandBar()->GetWindowRect(&bar);
+  EXPECT_GT(bar.bottom, 0);
+  EXPECT_EQ(Tree()->geometry().top(), bar.bottom);
   EXPECT_EQ(Frame()->GetWindowText(), u"Brindlewick Scrivlet");
 }
 
