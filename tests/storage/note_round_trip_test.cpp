@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "model/edit_record.h"
 #include "platform/core/message_box.h"
 #include "storage/note_format.h"
 #include "tests/storage/note_bytes.h"
@@ -136,6 +137,29 @@ TEST(NoteRoundTrip, LongStrokesSplitIntoRecordsThatJoinUp) {
     }
     EXPECT_EQ(StrokesOf(back).size(), total <= 65535 ? 1u : total <= 2 * 65535 - 1 ? 2u : 3u);
     EXPECT_EQ(joined, points);
+  }
+}
+
+// Undo records between strokes write at most pen, time and run records of
+// their own; the strokes after them must still come back with their pens.
+TEST(NoteRoundTrip, EditRecordsBetweenStrokesLeaveTheStrokesIntact) {
+  Note note;
+  note.ClearMetadata();
+  AddStroke(note, PenStyle{256, 0x123456, 1}, {{-300, 5}, {10, 10}});
+  note.Objects().Append(new ModifyRecord);
+  AddStroke(note, PenStyle{256, 0x123456, 1}, {{7, 8}});
+  note.Objects().Append(new EraseRecord);
+  AddStroke(note, PenStyle{4, 0, 0}, {{1, 2}, {3, 9}}, {1960, 1, 1, 0, 0});
+  MessageBoxRecorder boxes;
+  Note back;
+  LoadBytes(back, StoreBytes(note));
+  EXPECT_TRUE(boxes.m_entries.empty());
+  const auto a = StrokesOf(note), b = StrokesOf(back);
+  ASSERT_EQ(b.size(), 3u);
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    EXPECT_EQ(b[i]->m_pen, a[i]->m_pen) << i;
+    EXPECT_EQ(PointsOf(*b[i]), PointsOf(*a[i])) << i;
+    EXPECT_EQ(b[i]->m_nMinute, a[i]->m_nMinute) << i;
   }
 }
 
