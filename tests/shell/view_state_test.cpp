@@ -3,6 +3,8 @@
 #include "model/stroke.h"
 #include "platform/gdi/pixel_surface.h"
 #include "platform/ui/command_bar.h"
+#include "platform/ui/doc_list.h"
+#include "platform/ui/resources.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/screen.h"
@@ -55,6 +57,7 @@ TEST_F(ShellTest, TheNotesMenuAndToolbarAreOnTheFramesBar) {
   Start();
   std::vector<std::string> menus;
   std::vector<UINT> images;
+  std::vector<std::string> tips;
   bool bDone = false;
   for (const auto& button : Frame()->m_wndCommandBar.ButtonsForTesting()) {
     if (button.bMenu) {
@@ -63,13 +66,46 @@ TEST_F(ShellTest, TheNotesMenuAndToolbarAreOnTheFramesBar) {
       bDone = true;
     } else if (!button.bSeparator && button.nID != ID_FILE_NEW) {
       images.push_back(button.nID);
-      EXPECT_FALSE(button.tooltip.empty()) << button.nID;
+      tips.push_back(button.tooltip);
     }
   }
   EXPECT_EQ(menus, (std::vector<std::string>{"Edit", "Tools", "View"}));
   EXPECT_EQ(images, (std::vector<UINT>{ID_TOOLS_BLUEPEN, ID_TOOLS_REDPEN, ID_TOOLS_PENCIL,
                                        ID_EDIT_UNDO, ID_TOOLS_AUTOSCROLL}));
+  EXPECT_EQ(tips, (std::vector<std::string>{"Blue pen", "Red pen", "Pencil", "Undo", "Auto scroll"}));
   EXPECT_TRUE(bDone) << "the note's OK button is missing";
+}
+
+// OK closes the note the usual way and brings the list back.
+TEST_F(ShellTest, TheOkButtonClosesTheNoteAndShowsTheList) {
+  Start({WriteNote("open.qin", 0).string()});
+  ASSERT_NE(View(), nullptr);
+  ASSERT_TRUE(Frame()->m_wndCommandBar.ClickButtonForTesting(IDOK));
+  AfxPumpMessagesForTesting();
+  EXPECT_EQ(View(), nullptr);
+  ASSERT_NE(DocList(), nullptr);
+  EXPECT_EQ(DocList()->SendMessage(DLM_GETDOCCOUNT, 0, 0), 1);
+  EXPECT_TRUE(m_dialogs.empty());
+}
+
+// Tooltip and command texts come from the string table, cut at 255 characters.
+TEST_F(ShellTest, LoadResourceStringCopiesAtMost255Characters) {
+  RegisterStringResource(61000, std::string(300, 'x'));
+  const struct {
+    UINT nID;
+    std::u16string expected;
+  } cases[] = {
+      {65007, u"Blue pen"},
+      {ID_VIEW_FITALL, u"Make the whole note readabe\nFit all"},
+      {61000, std::u16string(255, u'x')},
+      {61001, u""},
+  };
+  for (const auto& c : cases) {
+    LPWSTR text = LoadResourceString(c.nID);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(std::u16string(text), c.expected) << c.nID;
+    delete[] text;
+  }
 }
 
 // Until the renderer paints the note the view shows its erased background.
