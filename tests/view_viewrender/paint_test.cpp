@@ -122,6 +122,33 @@ TEST_F(PaintTest, TheOverlayIsOnTheWindowOnly) {
       EXPECT_EQ(BufferPixel(115, 75), kWhite);
     }
   }
+
+  // Without a DC the overlay takes the window's own; without highlights it
+  // draws no handles and keeps their last layout for pen input.
+  FillWindow(kGreen);
+  View().m_pSelection->Translate(Point{200, 200});
+  View().DrawSelectionOverlay(false, nullptr);
+  EXPECT_EQ(View().m_rcHandles[0], (RECT{0, 10, 10, 20}));
+  EXPECT_EQ(WindowPixel(205, 215), kGreen);
+  View().DrawSelectionOverlay(true, nullptr);
+  EXPECT_EQ(View().m_rcHandles[0], (RECT{200, 210, 210, 220}));
+  EXPECT_EQ(WindowPixel(205, 215), kBlack);
+}
+
+// Buffered painting invalidates without erasing, so a view whose bitmap
+// could not be made still covers the old picture with the paper.
+TEST_F(PaintTest, BufferingWithoutABitmapPaintsTheWindowDirectly) {
+  AddStroke(TheNote(), {{20, 20}, {20, 80}}, PenStyle{4, kBlue, 0});
+  Open();
+  View().m_dcBuffer.DeleteDC();
+  DeleteObject(View().m_hbmBuffer);
+  View().m_hbmBuffer = nullptr;
+  View().m_dcBuffer.CreateCompatibleDC(nullptr);
+  View().m_bDoubleBuffer = TRUE;
+  FillWindow(kGreen);
+  DrawOnWindow(View());
+  EXPECT_EQ(WindowPixel(150, 150), kWhite);
+  EXPECT_EQ(WindowPixel(20, 50), kBlue);
 }
 
 // Strokes keep m_bSelected set outside any selection; only a lasso makes the
