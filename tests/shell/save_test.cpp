@@ -29,6 +29,9 @@ TEST_F(ShellTest, SaveOnANeverSavedNoteAsksForAName) {
   SendSave(View());
   ASSERT_EQ(m_dialogs.size(), 1u);
   EXPECT_TRUE(m_dialogs[0].bSave);
+  // The template string names new notes and their extension.
+  EXPECT_EQ(std::filesystem::path(m_dialogs[0].strProposedName).filename(), "Note.qin");
+  EXPECT_EQ(std::filesystem::path(m_dialogs[0].strInitialDir), m_notes);
   ASSERT_TRUE(std::filesystem::exists(*m_saveAnswer));
   EXPECT_EQ(PaperInFile(*m_saveAnswer), 2);
   EXPECT_EQ(std::filesystem::path(Doc()->GetPathName()), *m_saveAnswer);
