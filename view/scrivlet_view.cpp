@@ -114,8 +114,8 @@ void CScrivletView::OnDestroy() {
   CScrollView::OnDestroy();
 }
 
-// The base update already ran OnUpdate; the second one is deliberate, so the
-// marks and the kept position are applied after the scroll sizes settled.
+// The base has run OnUpdate already; the second run only applies the note's
+// position and marks again, at the cost of one more redraw.
 void CScrivletView::OnInitialUpdate() {
   CScrollView::OnInitialUpdate();
   OnUpdate(nullptr, 0, nullptr);
