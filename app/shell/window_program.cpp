@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -20,13 +23,28 @@
 
 namespace {
 
+constexpr int kScreenshotDelayMs = 500;
+
+void SaveScreenshot(const std::string& path) {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  const bool bSaved = screen != nullptr && screen->grabWindow(0).save(QString::fromStdString(path), "PNG");
+  std::puts(bSaved ? "screenshot" : "screenshot-failed");
+  std::fflush(stdout);
+}
+
 // Watches the main window: remembers its last windowed client size, and when
 // SCRIVLET_REPORT_FIRST_PAINT is set prints "first-paint" on standard output
-// once the window has painted for the first time (the start-up benchmark and
-// the screenshot test wait for that line).
+// once the window has painted for the first time (the start-up benchmark
+// waits for that line). With SCRIVLET_SCREENSHOT=FILE.png it also saves a
+// picture of the whole screen half a second after that paint and prints
+// "screenshot" (the X server smoke test looks at it).
 class MainWindowWatcher : public QObject {
  public:
-  explicit MainWindowWatcher(bool bReportPaint) : m_bReportPaint(bReportPaint) { RememberSize(); }
+  MainWindowWatcher(bool bReportPaint, const char* pszScreenshot)
+      : m_bReportPaint(bReportPaint || pszScreenshot != nullptr),
+        m_strScreenshot(pszScreenshot != nullptr ? pszScreenshot : "") {
+    RememberSize();
+  }
 
   SIZE LastClientSize() const { return m_size; }
 
@@ -48,6 +66,9 @@ class MainWindowWatcher : public QObject {
         std::puts("first-paint");
         std::fflush(stdout);
       });
+      if (!m_strScreenshot.empty()) {
+        QTimer::singleShot(kScreenshotDelayMs, [path = m_strScreenshot] { SaveScreenshot(path); });
+      }
     }
     return false;
   }
@@ -67,6 +88,7 @@ class MainWindowWatcher : public QObject {
   }
 
   bool m_bReportPaint;
+  std::string m_strScreenshot;
   SIZE m_size{};
 };
 
@@ -90,7 +112,8 @@ int RunWindowProgram(int argc, char** argv) {
   }
   SetClientSize(*AfxGetMainWnd(), LoadMainClientSize(app));
 
-  MainWindowWatcher watcher(std::getenv("SCRIVLET_REPORT_FIRST_PAINT") != nullptr);
+  MainWindowWatcher watcher(std::getenv("SCRIVLET_REPORT_FIRST_PAINT") != nullptr,
+                            std::getenv("SCRIVLET_SCREENSHOT"));
   qApp->installEventFilter(&watcher);
   // Run ends with ExitInstance.
   const int status = app.Run();

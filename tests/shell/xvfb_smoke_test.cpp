@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QSize>
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,8 +18,8 @@ bool HaveTool(const char* name) {
 }
 
 TEST(XvfbSmokeTest, TheWindowAppearsOnARealXServer) {
-  if (!HaveTool("xvfb-run") || !HaveTool("import")) {
-    GTEST_SKIP() << "xvfb-run or imagemagick's import is not installed";
+  if (!HaveTool("xvfb-run") || !HaveTool("xauth")) {
+    GTEST_SKIP() << "xvfb-run (package xvfb) or xauth is not installed";
   }
   const auto work = std::filesystem::temp_directory_path() / "scrivlet-xvfb-smoke";
   std::filesystem::remove_all(work);
@@ -32,6 +33,8 @@ TEST(XvfbSmokeTest, TheWindowAppearsOnARealXServer) {
 
   QImage image(QString::fromStdString(shot.string()));
   ASSERT_FALSE(image.isNull());
+  // The whole X screen, not a picture the program drew of itself.
+  EXPECT_EQ(image.size(), QSize(800, 800));
   // An empty X screen is one flat colour; the window brings its white client
   // area, the bar and the toolbar pictures.
   std::set<QRgb> colours;
