@@ -107,6 +107,8 @@ BOOL CCeCommandBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
                     pParentWnd, nID)) {
     return FALSE;
   }
+  // Clicks on the bar leave the keyboard with the view.
+  GetHostWidget()->setFocusPolicy(Qt::NoFocus);
   auto* pFrame = dynamic_cast<CFrameWnd*>(pParentWnd);
   if (pFrame != nullptr && pFrame->m_pCommandBar == nullptr) pFrame->m_pCommandBar = this;
   if (m_bShowSharedNewButton) {
