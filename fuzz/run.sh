@@ -12,8 +12,11 @@ for name in load; do
   work="$build/fuzz/corpus-$name"
   crashes="$here/crashes/$name"
   mkdir -p "$work" "$crashes"
+  # The fuzzer grows and rewrites its corpus folder, so it works on a copy
+  # in the build folder and the committed seeds stay as they are.
+  cp -n "$here/corpus/$name"/* "$work"/
   echo "== ${name}_fuzzer for ${seconds}s"
   "$fuzzer" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="$crashes/" "$work" "$here/corpus/$name" || status=1
+    -print_final_stats=1 -artifact_prefix="$crashes/" "$work" || status=1
 done
 exit $status
