@@ -29,22 +29,22 @@ std::string Hex(COLORREF c) {
 
 std::string Describe(const GdiCall& c) {
   switch (c.kind) {
-    case GdiCall::MoveTo: return "MoveTo " + Pt(c.points.at(0));
-    case GdiCall::LineTo: return "LineTo " + Pt(c.points.at(0));
-    case GdiCall::Polyline: {
+    case GdiOp::MoveTo: return "MoveTo " + Pt(c.points.at(0));
+    case GdiOp::LineTo: return "LineTo " + Pt(c.points.at(0));
+    case GdiOp::Polyline: {
       std::string s = "Polyline " + std::to_string(c.points.size());
       for (POINT p : c.points) s += " " + Pt(p);
       return s;
     }
-    case GdiCall::SelectPen:
+    case GdiOp::SelectPen:
       return std::string("SelectPen ") + (c.penStyle == PS_DASH ? "dash " : c.penStyle == PS_NULL ? "null " : "solid ") +
              std::to_string(c.penWidth) + " " + Hex(c.color);
-    case GdiCall::SelectBrush: return "SelectBrush " + Hex(c.color);
-    case GdiCall::SelectBitmap: return "SelectBitmap";
-    case GdiCall::SelectClipRgn: return "SelectClipRgn " + (c.hasRect ? Rc(c.rect) : std::string("none"));
-    case GdiCall::FillRect: return "FillRect " + Rc(c.rect) + " " + Hex(c.color);
-    case GdiCall::FillSolidRect: return "FillSolidRect " + Rc(c.rect) + " " + Hex(c.color);
-    case GdiCall::BitBlt: return "BitBlt " + Rc(c.rect) + " from " + Pt(c.points.at(0));
+    case GdiOp::SelectBrush: return "SelectBrush " + Hex(c.color);
+    case GdiOp::SelectBitmap: return "SelectBitmap";
+    case GdiOp::SelectClipRgn: return "SelectClipRgn " + (c.hasRect ? Rc(c.rect) : std::string("none"));
+    case GdiOp::FillRect: return "FillRect " + Rc(c.rect) + " " + Hex(c.color);
+    case GdiOp::FillSolidRect: return "FillSolidRect " + Rc(c.rect) + " " + Hex(c.color);
+    case GdiOp::BitBlt: return "BitBlt " + Rc(c.rect) + " from " + Pt(c.points.at(0));
   }
   return "?";
 }
@@ -68,19 +68,19 @@ HGDIOBJ RecordingDC::SelectObject(HGDIOBJ object) {
     switch (object->kind) {
       case GdiKind::Pen: {
         const auto* p = static_cast<const GdiPen*>(object);
-        c.kind = GdiCall::SelectPen;
+        c.kind = GdiOp::SelectPen;
         c.penStyle = p->style;
         c.penWidth = p->width;
         c.color = p->color;
         break;
       }
       case GdiKind::Brush:
-        c.kind = GdiCall::SelectBrush;
+        c.kind = GdiOp::SelectBrush;
         c.color = static_cast<const GdiBrush*>(object)->color;
         break;
-      case GdiKind::Bitmap: c.kind = GdiCall::SelectBitmap; break;
+      case GdiKind::Bitmap: c.kind = GdiOp::SelectBitmap; break;
       case GdiKind::Region:
-        c.kind = GdiCall::SelectClipRgn;
+        c.kind = GdiOp::SelectClipRgn;
         c.rect = static_cast<const GdiRegion*>(object)->box;
         c.hasRect = true;
         break;
@@ -91,28 +91,28 @@ HGDIOBJ RecordingDC::SelectObject(HGDIOBJ object) {
 }
 
 BOOL RecordingDC::MoveTo(int x, int y, POINT* previous) {
-  GdiCall c = Make(GdiCall::MoveTo);
+  GdiCall c = Make(GdiOp::MoveTo);
   c.points.push_back(POINT{x, y});
   calls.push_back(c);
   return DeviceContext::MoveTo(x, y, previous);
 }
 
 BOOL RecordingDC::LineTo(int x, int y) {
-  GdiCall c = Make(GdiCall::LineTo);
+  GdiCall c = Make(GdiOp::LineTo);
   c.points.push_back(POINT{x, y});
   calls.push_back(c);
   return DeviceContext::LineTo(x, y);
 }
 
 BOOL RecordingDC::Polyline(const POINT* points, int count) {
-  GdiCall c = Make(GdiCall::Polyline);
+  GdiCall c = Make(GdiOp::Polyline);
   if (points != nullptr && count > 0) c.points.assign(points, points + count);
   calls.push_back(c);
   return DeviceContext::Polyline(points, count);
 }
 
 int RecordingDC::FillRect(const RECT& rect, HBRUSH brush) {
-  GdiCall c = Make(GdiCall::FillRect);
+  GdiCall c = Make(GdiOp::FillRect);
   c.rect = rect;
   c.hasRect = true;
   c.object = brush;
@@ -122,7 +122,7 @@ int RecordingDC::FillRect(const RECT& rect, HBRUSH brush) {
 }
 
 void RecordingDC::FillSolidRect(const RECT& rect, COLORREF color) {
-  GdiCall c = Make(GdiCall::FillSolidRect);
+  GdiCall c = Make(GdiOp::FillSolidRect);
   c.rect = rect;
   c.hasRect = true;
   c.color = color;
@@ -131,7 +131,7 @@ void RecordingDC::FillSolidRect(const RECT& rect, COLORREF color) {
 }
 
 BOOL RecordingDC::BitBlt(int x, int y, int width, int height, HDC source, int sx, int sy, DWORD rop) {
-  GdiCall c = Make(GdiCall::BitBlt);
+  GdiCall c = Make(GdiOp::BitBlt);
   c.rect = RECT{x, y, x + width, y + height};
   c.hasRect = true;
   c.points.push_back(POINT{sx, sy});
@@ -140,7 +140,7 @@ BOOL RecordingDC::BitBlt(int x, int y, int width, int height, HDC source, int sx
 }
 
 int RecordingDC::SelectClipRgn(HRGN region) {
-  GdiCall c = Make(GdiCall::SelectClipRgn);
+  GdiCall c = Make(GdiOp::SelectClipRgn);
   if (region != nullptr) {
     c.rect = region->box;
     c.hasRect = true;

@@ -8,20 +8,23 @@
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/device_context.h"
 
+// Scoped, so that the names of the calls do not hide the GDI functions.
+enum class GdiOp {
+  MoveTo,         // points[0]
+  LineTo,         // points[0]
+  Polyline,       // points
+  SelectPen,      // penStyle, penWidth, color, object
+  SelectBrush,    // color, object
+  SelectBitmap,   // object
+  SelectClipRgn,  // rect (the region's box), hasRect false for none
+  FillRect,       // rect, color of the brush
+  FillSolidRect,  // rect, color
+  BitBlt,         // rect (destination), points[0] = source position
+};
+
 struct GdiCall {
-  enum Kind {
-    MoveTo,         // points[0]
-    LineTo,         // points[0]
-    Polyline,       // points
-    SelectPen,      // penStyle, penWidth, color, object
-    SelectBrush,    // color, object
-    SelectBitmap,   // object
-    SelectClipRgn,  // rect (the region's box), hasRect false for none
-    FillRect,       // rect, color of the brush
-    FillSolidRect,  // rect, color
-    BitBlt,         // rect (destination), points[0] = source position
-  };
-  Kind kind = MoveTo;
+  using Kind = GdiOp;
+  Kind kind = GdiOp::MoveTo;
   std::vector<POINT> points;
   int penStyle = 0;
   int penWidth = 0;

@@ -11,7 +11,7 @@ constexpr COLORREF kYellow = RGB(255, 255, 0), kBlue = RGB(0, 0, 255), kRed = RG
 
 std::vector<std::string> PenSelections(const RecordingDC& dc) {
   std::vector<std::string> v;
-  for (const GdiCall& c : dc.CallsOf(GdiCall::SelectPen)) v.push_back(Describe(c));
+  for (const GdiCall& c : dc.CallsOf(GdiOp::SelectPen)) v.push_back(Describe(c));
   return v;
 }
 
@@ -47,7 +47,7 @@ TEST(RenderNote, SelectsAPenOnlyWhenItChangesWithinEachPass) {
                                    "SelectPen solid 2 0x000000ff",  // ink pass: once for both red strokes
                                    "SelectPen solid 3 0x000000ff",
                                }));
-  EXPECT_EQ(dc.CallsOf(GdiCall::Polyline).size(), 5u);
+  EXPECT_EQ(dc.CallsOf(GdiOp::Polyline).size(), 5u);
   // A warm cache creates and deletes nothing on the next repaint.
   const GdiCounters before = GetGdiCounters();
   RenderNote(note, dc.Dc(), Point{0, 0}, 1.0, false);
@@ -77,7 +77,7 @@ TEST(RenderNote, CullsAgainstTheNoteClipEdgesIncluded) {
     AddStroke(note, c.pts, PenStyle{2, kRed, 0});
     RecordingDC dc(RECT{0, 0, 240, 300});
     RenderNote(note, dc.Dc(), Point{-100, -50}, 1.0, false);
-    EXPECT_EQ(dc.CallsOf(GdiCall::Polyline).size(), c.drawn ? 1u : 0u) << c.pts[0].x << "," << c.pts[0].y;
+    EXPECT_EQ(dc.CallsOf(GdiOp::Polyline).size(), c.drawn ? 1u : 0u) << c.pts[0].x << "," << c.pts[0].y;
   }
 }
 
@@ -93,12 +93,12 @@ TEST(RenderNote, FillsOnlyForTheBufferOrAColouredPaper) {
     note.m_crPaper = c.paper;
     RecordingDC dc(RECT{5, 6, 50, 60});
     RenderNote(note, dc.Dc(), Point{0, 0}, 1.0, c.fillPaper);
-    const std::vector<GdiCall> fills = dc.CallsOf(GdiCall::FillSolidRect);
+    const std::vector<GdiCall> fills = dc.CallsOf(GdiOp::FillSolidRect);
     ASSERT_EQ(fills.size(), c.filled ? 1u : 0u);
     if (c.filled) {
       EXPECT_EQ(fills[0].rect, (RECT{5, 6, 50, 60}));
       EXPECT_EQ(fills[0].color, c.paper);
-      EXPECT_EQ(dc.calls.front().kind, GdiCall::FillSolidRect) << "the fill comes first";
+      EXPECT_EQ(dc.calls.front().kind, GdiOp::FillSolidRect) << "the fill comes first";
     }
   }
 }
@@ -173,9 +173,9 @@ TEST(DrawSelectionHighlights, OutlinesSelectedStrokesNearTheWidenedClip) {
   RecordingDC dc(RECT{0, 0, 100, 100});
   DrawSelectionHighlights(note, dc.Dc(), Point{0, 0}, 1.0, 5);
   std::vector<POINT> starts;
-  for (const GdiCall& c : dc.CallsOf(GdiCall::MoveTo)) starts.push_back(c.points[0]);
+  for (const GdiCall& c : dc.CallsOf(GdiOp::MoveTo)) starts.push_back(c.points[0]);
   EXPECT_EQ(starts, Pts({{25, 20}, {111, 20}}));
-  EXPECT_TRUE(dc.CallsOf(GdiCall::SelectPen).empty()) << "the DC's pen draws";
+  EXPECT_TRUE(dc.CallsOf(GdiOp::SelectPen).empty()) << "the DC's pen draws";
 }
 
 TEST(SelectionOverlay, HandlesLieJustOutsideTheLassoBounds) {
@@ -205,11 +205,11 @@ TEST(SelectionOverlay, DrawsLassoHighlightsAndHandlesWithOneBrush) {
   Rect handles[8];
   const GdiCounters before = GetGdiCounters();
   DrawSelectionOverlayOn(dc.Dc(), SelectionOverlay{note, *lasso, dash, Point{0, 0}, Point{0, 0}, 1.0}, true, handles);
-  EXPECT_EQ(dc.calls[0].kind, GdiCall::SelectPen);
+  EXPECT_EQ(dc.calls[0].kind, GdiOp::SelectPen);
   EXPECT_EQ(dc.calls[0].penStyle, PS_DASH);
   EXPECT_EQ(Describe(dc.calls[1]), "Polyline 4 10,20 110,20 110,70 10,70");
-  EXPECT_EQ(dc.CallsOf(GdiCall::MoveTo).size(), 1u) << "the one selected stroke's outline";
-  const std::vector<GdiCall> fills = dc.CallsOf(GdiCall::FillRect);
+  EXPECT_EQ(dc.CallsOf(GdiOp::MoveTo).size(), 1u) << "the one selected stroke's outline";
+  const std::vector<GdiCall> fills = dc.CallsOf(GdiOp::FillRect);
   ASSERT_EQ(fills.size(), 8u);
   EXPECT_EQ(fills[2].rect, (RECT{110, 10, 120, 20}));
   EXPECT_EQ(fills[2].color, 0u);
@@ -219,7 +219,7 @@ TEST(SelectionOverlay, DrawsLassoHighlightsAndHandlesWithOneBrush) {
   lasso->m_bClosed = false;
   dc.Clear();
   DrawSelectionOverlayOn(dc.Dc(), SelectionOverlay{note, *lasso, dash, Point{0, 0}, Point{0, 0}, 1.0}, true, handles);
-  EXPECT_TRUE(dc.CallsOf(GdiCall::FillRect).empty());
+  EXPECT_TRUE(dc.CallsOf(GdiOp::FillRect).empty());
   dc.Clear();
   DrawSelectionOverlayOn(dc.Dc(), SelectionOverlay{note, *lasso, dash, Point{0, 0}, Point{0, 0}, 1.0}, false, handles);
   EXPECT_EQ(dc.calls.size(), 2u);

@@ -18,10 +18,10 @@ std::string Ruling(const RecordingDC& dc, const RECT& clip) {
   const HPEN stock = static_cast<HPEN>(GetStockObject(BLACK_PEN));
   for (size_t i = 0; i < dc.calls.size(); ++i) {
     const GdiCall& c = dc.calls[i];
-    if (c.kind == GdiCall::SelectPen && c.object != stock) {
+    if (c.kind == GdiOp::SelectPen && c.object != stock) {
       out << "| pen " << c.penWidth << " " << std::hex << int(GetRValue(c.color)) << "," << int(GetGValue(c.color))
           << "," << int(GetBValue(c.color)) << std::dec << " |";
-    } else if (c.kind == GdiCall::MoveTo && i + 1 < dc.calls.size()) {
+    } else if (c.kind == GdiOp::MoveTo && i + 1 < dc.calls.size()) {
       const POINT a = c.points[0], b = dc.calls[i + 1].points[0];
       if (a.y == b.y && a.x == clip.left && b.x == clip.right)
         out << " h" << a.y;
@@ -133,7 +133,7 @@ TEST(Paper, BlendsTowardThePaperColourAndGuardsSpacing) {
     note.m_nLineSpacing = spacing;
     RecordingDC d2(RECT{0, 0, 100, 100});
     RenderNote(note, d2.Dc(), Point{0, 0}, 0.1, false);
-    EXPECT_TRUE(d2.CallsOf(GdiCall::LineTo).empty()) << spacing;
+    EXPECT_TRUE(d2.CallsOf(GdiOp::LineTo).empty()) << spacing;
   }
 }
 

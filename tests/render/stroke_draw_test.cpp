@@ -17,7 +17,7 @@ TEST(StrokeDraw, OnePolylinePerBlockJoinedByTheCarriedPoint) {
     s->Draw(dc.Dc(), Point{0, 0}, 1.0, 1);
     std::vector<size_t> sizes;
     for (const GdiCall& c : dc.calls) {
-      ASSERT_EQ(c.kind, GdiCall::Polyline);
+      ASSERT_EQ(c.kind, GdiOp::Polyline);
       sizes.push_back(c.points.size());
     }
     if (n == 64) {
@@ -54,8 +54,8 @@ TEST(StrokeDraw, DotsAreShortDiagonalsAndOnlySingleBlocksAreDots) {
   auto twoBlocks = MakeStroke(std::vector<Point>(70, Point{5, 5}));
   dc.Clear();
   twoBlocks->Draw(dc.Dc(), Point{0, 0}, 1.0, 4);
-  ASSERT_EQ(dc.CallsOf(GdiCall::Polyline).size(), 2u);
-  EXPECT_TRUE(dc.CallsOf(GdiCall::MoveTo).empty());
+  ASSERT_EQ(dc.CallsOf(GdiOp::Polyline).size(), 2u);
+  EXPECT_TRUE(dc.CallsOf(GdiOp::MoveTo).empty());
 
   // One point: a dot for Draw, nothing for DrawLive.
   auto single = MakeStroke({{3, 4}});
@@ -121,7 +121,7 @@ TEST(StrokeDraw, HighlightCarriesOffsetsAcrossBlocksWithCapsOnlyAtTheEnds) {
   auto s = MakeStroke(pts);
   RecordingDC dc;
   s->DrawHighlight(dc.Dc(), Point{0, 0}, 1.0, 5);
-  const std::vector<GdiCall> moves = dc.CallsOf(GdiCall::MoveTo);
+  const std::vector<GdiCall> moves = dc.CallsOf(GdiOp::MoveTo);
   // First block: starts at its cap, jumps from one side to the other at its
   // end. Second block: starts on the far side of the carried point.
   ASSERT_EQ(moves.size(), 3u);
@@ -130,7 +130,7 @@ TEST(StrokeDraw, HighlightCarriesOffsetsAcrossBlocksWithCapsOnlyAtTheEnds) {
   EXPECT_EQ(moves[2].points[0], (POINT{-5, 63}));
   // The pointed cap beyond the end, (0, 65 + 5), appears once, in the second block.
   int caps = 0;
-  for (const GdiCall& c : dc.CallsOf(GdiCall::LineTo)) caps += c.points[0] == POINT{0, 70} ? 1 : 0;
+  for (const GdiCall& c : dc.CallsOf(GdiOp::LineTo)) caps += c.points[0] == POINT{0, 70} ? 1 : 0;
   EXPECT_EQ(caps, 1);
   // A repeated first point takes the offset of the first real segment.
   auto rep = MakeStroke({{0, 0}, {0, 0}, {0, 10}});
