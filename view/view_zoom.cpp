@@ -29,6 +29,11 @@ void CScrivletView::OnFitAll() { FitAll(); }
 void CScrivletView::OnFitSelection() { FitSelection(); }
 
 void CScrivletView::SetZoom(double dZoom, int nScrollX, int nScrollY) {
+  // Fitting an empty note into a client of no size divides 0 by 0; such a
+  // note is shown at full size, as it is in a window of any size.
+  if (dZoom != dZoom) {
+    dZoom = 1.0;
+  }
   m_dZoom = ClampZoom(dZoom);
   m_ptScroll = POINT{nScrollX, nScrollY};
   UpdateScrollSizes();

@@ -78,6 +78,24 @@ TEST_F(ZoomTest, TheZoomNeverGoesBelowTheMinimum) {
   EXPECT_EQ(TheNote().m_dViewZoom, kMinZoom);
 }
 
+// A window of no size makes the fits divide by zero sizes.
+TEST_F(ZoomTest, FitsInAWindowOfNoSizeGiveAUsableZoom) {
+  Open();
+  View().SetZoom(2.0, 0, 0);
+  View().MoveWindow(0, 0, 0, 0);
+  AfxPumpMessagesForTesting();
+  ASSERT_EQ(View().m_sizeClient.cx, 0);
+  ASSERT_EQ(View().m_sizeClient.cy, 0);
+  for (UINT nCommand : {ID_VIEW_FITWIDTH, ID_VIEW_FITHEIGHT}) {
+    View().SetZoom(2.0, 0, 0);
+    Command(nCommand);
+    EXPECT_EQ(View().m_dZoom, 1.0) << nCommand;  // the empty note's full size
+  }
+  GiveExtent(TheNote(), 480, 640);
+  Command(ID_VIEW_FITALL);
+  EXPECT_EQ(View().m_dZoom, kMinZoom);
+}
+
 TEST_F(ZoomTest, ZoomInNearTheRightEndLandsOnTheScrollBarsPosition) {
   GiveExtent(TheNote(), 480, 640);
   Open();
