@@ -140,6 +140,7 @@ HGDIOBJ DeviceContext::SelectObject(HGDIOBJ object) {
 BOOL DeviceContext::MoveTo(int x, int y, POINT* previous) {
   if (previous != nullptr) *previous = m_position;
   m_position = POINT{x, y};
+  m_dashPhase = 0;
   return TRUE;
 }
 
@@ -157,7 +158,9 @@ BOOL DeviceContext::Polyline(const POINT* points, int count) {
   Rasterizer r(m_surface, clip, m_pen->color);
   const std::int64_t ox = m_origin.x, oy = m_origin.y;
   if (m_pen->width <= 1) {
-    long phase = 0;
+    // A Polyline starts its dash pattern afresh; LineTo continues it from
+    // the previous LineTo, so a path of short lines still shows dashes.
+    long phase = m_bContinueDash ? m_dashPhase : 0;
     long* dash = m_pen->style == PS_DASH ? &phase : nullptr;
     const Stamp* table = dash == nullptr ? StampTable(1) : nullptr;
     for (int i = 1; i < count; ++i) {
@@ -168,6 +171,7 @@ BOOL DeviceContext::Polyline(const POINT* points, int count) {
       else
         r.ThinLine(a.x + ox, a.y + oy, b.x + ox, b.y + oy, dash);
     }
+    if (m_bContinueDash) m_dashPhase = phase;
   } else {
     const int w = m_pen->width;
     const Stamp* table = StampTable(w);
@@ -191,7 +195,9 @@ BOOL DeviceContext::Polyline(const POINT* points, int count) {
 
 void DeviceContext::StrokeTo(POINT from, POINT to) {
   const POINT pts[2] = {from, to};
+  m_bContinueDash = true;
   DeviceContext::Polyline(pts, 2);
+  m_bContinueDash = false;
 }
 
 int DeviceContext::FillRect(const RECT& rect, HBRUSH brush) {

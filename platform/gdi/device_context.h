@@ -77,5 +77,7 @@ class DeviceContext {
   HBRUSH m_brush;
   HBITMAP m_bitmap = nullptr;
   POINT m_position{};
+  long m_dashPhase = 0;
+  bool m_bContinueDash = false;
   CDC* m_pWrapper = nullptr;
 };

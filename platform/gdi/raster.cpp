@@ -123,7 +123,10 @@ void Rasterizer::ThinLine(std::int64_t ax, std::int64_t ay, std::int64_t bx, std
   // Reject what cannot reach the clip before any stepping.
   if (std::max(ax, bx) < m_cl || std::min(ax, bx) >= m_cr || std::max(ay, by) < m_ct ||
       std::min(ay, by) >= m_cb) {
-    if (dashPhase != nullptr) *dashPhase += static_cast<long>(std::max(std::llabs(bx - ax), std::llabs(by - ay)) % (kDashOn + kDashOff));
+    if (dashPhase != nullptr) {
+      const long period = kDashOn + kDashOff;
+      *dashPhase = (*dashPhase + static_cast<long>(std::max(std::llabs(bx - ax), std::llabs(by - ay)) % period)) % period;
+    }
     return;
   }
   if (Huge(ax) || Huge(ay) || Huge(bx) || Huge(by)) {

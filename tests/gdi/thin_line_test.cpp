@@ -111,6 +111,15 @@ TEST(ThinLine, DashedPenLeavesGapsOfOnePixelHighDashes) {
   EXPECT_GE(gaps, 3);
   EXPECT_GT(inked, 20);
   EXPECT_LT(inked, 40);
+
+  // The pattern runs on across short LineTo steps, as in an outline path,
+  // and MoveTo starts it again.
+  TestSurface t(40, 3);
+  DeviceContext dc2(t.surface);
+  PenScope pen2(&dc2, PS_DASH, 1, RGB(0, 0, 0));
+  MoveToEx(&dc2, 0, 1, nullptr);
+  for (int x = 2; x <= 40; x += 2) LineTo(&dc2, x, 1);
+  for (int x = 0; x < 40; ++x) EXPECT_EQ(t.Inked(x, 1), s.Inked(x, 1)) << x;
 }
 
 TEST(ThinLine, HugeAndFarCoordinatesAreClippedWithoutHarm) {
