@@ -36,6 +36,20 @@ void BM_DensePageFullRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_DensePageFullRepaint)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 
+// The same paint of a page without ink: the fixed part of every repaint
+// (paper fill, ruling, the buffer's copy to the window, the screen update).
+void BM_EmptyPageFullRepaint(benchmark::State& state) {
+  BenchView bench(kViewWidth, kViewHeight);
+  bench.TheNote().m_nPaper = 1;
+  bench.View().m_bDoubleBuffer = TRUE;
+  bench.View().SetZoom(1.0, 0, 0);
+  bench.Settle();
+  for (auto _ : state) {
+    PaintWhole(bench.View());
+  }
+}
+BENCHMARK(BM_EmptyPageFullRepaint)->Unit(benchmark::kMillisecond);
+
 // The paint message of a 50 x 50 invalidated box in the middle of the page.
 void BM_DensePage50x50Repaint(benchmark::State& state) {
   BenchView bench(kViewWidth, kViewHeight);
