@@ -1,5 +1,6 @@
 // Drawing bodies of Stroke: ink polylines block by block, the dot form, and
 // the hollow outline of the selection highlight.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -42,13 +43,29 @@ struct DeviceMap {
   std::int64_t bx;
   std::int64_t by;
 
+  bool inRange;  // every stored point maps well inside the int range
+
   DeviceMap(const DrawObject& o, Point origin, double zoom)
       : zx(o.m_dScaleX * zoom),
         zy(o.m_dScaleY * zoom),
         bx(Trunc(o.m_ptOffset.x * zoom + origin.x)),
-        by(Trunc(o.m_ptOffset.y * zoom + origin.y)) {}
+        by(Trunc(o.m_ptOffset.y * zoom + origin.y)) {
+    // The raw bounds hold every stored point, so one test per stroke tells
+    // whether the per-point saturation can be skipped.
+    const Rect& r = o.m_rcBounds;
+    const double mx = std::max(std::fabs(double(r.left)), std::fabs(double(r.right))) * std::fabs(zx);
+    const double my = std::max(std::fabs(double(r.top)), std::fabs(double(r.bottom))) * std::fabs(zy);
+    constexpr double kLimit = 1 << 30;
+    inRange = o.m_bHasBounds != 0 && mx < kLimit && my < kLimit && bx < kLimit && bx > -kLimit && by < kLimit &&
+              by > -kLimit;
+  }
 
-  Point operator()(Point p) const { return Point{Saturate(Round(p.x * zx) + bx), Saturate(Round(p.y * zy) + by)}; }
+  Point operator()(Point p) const {
+    if (inRange)  // the same rounding, without the range checks
+      return Point{static_cast<std::int32_t>(p.x * zx + 0.5) + static_cast<std::int32_t>(bx),
+                   static_cast<std::int32_t>(p.y * zy + 0.5) + static_cast<std::int32_t>(by)};
+    return Point{Saturate(Round(p.x * zx) + bx), Saturate(Round(p.y * zy) + by)};
+  }
 };
 
 bool IsDot(const Stroke& s) {
