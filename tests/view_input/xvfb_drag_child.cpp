@@ -1,0 +1,125 @@
+// Runs on a real X server (started by the drag test): opens the program's
+// window, drags the real mouse pointer across the note view with xdotool and
+// prints the points of the stroke that the view captured, then the points
+// the drag went through, each in note units.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/shell/main_frame.h"
+#include "app/shell/resources.h"
+#include "app/shell/scrivlet_app.h"
+#include "model/note.h"
+#include "model/stroke.h"
+#include "platform/ui/message_loop.h"
+#include "view/scrivlet_view.h"
+
+namespace {
+
+// Handles events until the condition holds or two seconds have passed.
+bool PumpUntil(const std::function<bool()>& done) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done()) {
+    if (clock.elapsed() > 2000) {
+      return false;
+    }
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+    AfxPumpMessagesForTesting();
+  }
+  return true;
+}
+
+bool Xdotool(const std::string& args) { return std::system(("xdotool " + args).c_str()) == 0; }
+
+int PointCount(const Note& note) {
+  const auto* stroke = dynamic_cast<const Stroke*>(note.m_pLast);
+  return stroke != nullptr ? stroke->PointCount() : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s WORKFOLDER\n", argv[0]);
+    return 2;
+  }
+  const std::string work = argv[1];
+  setenv("XDG_CONFIG_HOME", (work + "/config").c_str(), 1);
+  setenv("SCRIVLET_DOCUMENTS", (work + "/notes").c_str(), 1);
+  AfxEnsureQtApplication();
+  RegisterScrivletResources();
+  CScrivletApp app;
+  app.SetCommandLineArguments({"scrivlet"});
+  if (!app.InitInstance()) {
+    return 3;
+  }
+  auto* pFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+  auto* pView = pFrame != nullptr ? dynamic_cast<CScrivletView*>(pFrame->GetActiveView()) : nullptr;
+  if (pView == nullptr) {
+    return 4;
+  }
+  QWidget* host = pView->GetHostWidget();
+  if (!PumpUntil([&] { return host->isVisible() && host->window()->windowHandle() != nullptr &&
+                              host->window()->windowHandle()->isExposed(); })) {
+    std::fprintf(stderr, "the window never showed\n");
+    return 5;
+  }
+  PumpUntil([] { return false; });  // let the first paints and placement settle
+
+  // Zoomed out and scrolled, so that note units differ from window pixels.
+  pView->SetZoom(0.5, 40, 30);
+  PumpUntil([] { return false; });
+  if (pView->m_ptScroll.x != 40 || pView->m_ptScroll.y != 30) {
+    std::fprintf(stderr, "the view did not take the scroll position\n");
+    return 9;
+  }
+  const Note& note = pView->GetNote();
+  // Client positions of the drag; no three in a line, so none merges away.
+  const std::vector<QPoint> drag = {{60, 70}, {130, 90}, {190, 160}, {150, 230}, {260, 240}};
+  auto global = [&](QPoint p) { return host->mapToGlobal(p); };
+  const QPoint start = global(drag[0]);
+  Xdotool("mousemove --sync " + std::to_string(start.x()) + " " + std::to_string(start.y()));
+  PumpUntil([] { return false; });
+  Xdotool("mousedown 1");
+  if (!PumpUntil([&] { return pView->m_bPenDown != FALSE; })) {
+    std::fprintf(stderr, "no stylus-down reached the view\n");
+    return 6;
+  }
+  for (size_t i = 1; i < drag.size(); ++i) {
+    const QPoint g = global(drag[i]);
+    Xdotool("mousemove --sync " + std::to_string(g.x()) + " " + std::to_string(g.y()));
+    // One move at a time, so that none is folded into the next.
+    if (!PumpUntil([&] { return PointCount(note) == int(i) + 1; })) {
+      std::fprintf(stderr, "move %zu did not reach the view\n", i);
+      return 7;
+    }
+  }
+  Xdotool("mouseup 1");
+  if (!PumpUntil([&] { return pView->m_bPenDown == FALSE; })) {
+    std::fprintf(stderr, "no stylus-up reached the view\n");
+    return 8;
+  }
+
+  const auto* stroke = dynamic_cast<const Stroke*>(note.m_pLast);
+  std::printf("captured");
+  stroke->ForEachPoint([](const Point& p) { std::printf(" %d,%d", p.x, p.y); });
+  std::printf("\ndragged");
+  for (const QPoint& p : drag) {
+    const Point n = ClientToNote(Point{p.x(), p.y()}, Point{pView->m_ptScroll.x, pView->m_ptScroll.y},
+                                 pView->m_dZoom);
+    std::printf(" %d,%d", n.x, n.y);
+  }
+  std::printf("\n");
+  std::fflush(stdout);
+  pFrame->DestroyWindow();
+  AfxPumpMessagesForTesting();
+  return 0;
+}
