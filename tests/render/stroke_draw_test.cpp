@@ -87,6 +87,12 @@ TEST(StrokeDraw, TransformScalesRoundsAndTruncatesTheBlockOrigin) {
     ASSERT_EQ(dc.calls.size(), 1u);
     EXPECT_EQ(dc.calls[0].points[0], (POINT{c.device.x, c.device.y})) << c.note.x << "," << c.note.y;
   }
+  // Absurd zooms: the rounding saturates, then the origin is added.
+  auto s = MakeStroke({{7, -3}, {8, 0}});
+  RecordingDC dc;
+  s->Draw(dc.Dc(), Point{-5, 5}, 1e12, 1);
+  ASSERT_EQ(dc.calls.size(), 1u);
+  EXPECT_EQ(dc.calls[0].points, Pts({{INT32_MAX - 5, INT32_MIN + 5}, {INT32_MAX - 5, 5}}));
 }
 
 TEST(StrokeDraw, HighlightOutlineOfAVerticalStroke) {
