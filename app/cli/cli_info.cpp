@@ -1,4 +1,5 @@
 // scrivlet info NOTE.qin [--json]
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -38,7 +39,8 @@ std::string Number(double v) {
 // In the order of the file, which is the reverse of the note's list.
 std::vector<const MetadataEntry*> MetadataInFileOrder(const Note& note) {
   std::vector<const MetadataEntry*> entries;
-  for (const MetadataEntry* e = note.m_pMetadata; e != nullptr; e = e->m_pNext) entries.insert(entries.begin(), e);
+  for (const MetadataEntry* e = note.m_pMetadata; e != nullptr; e = e->m_pNext) entries.push_back(e);
+  std::reverse(entries.begin(), entries.end());
   return entries;
 }
 
@@ -77,22 +79,47 @@ void PrintJson(const Note& note, int version) {
   const Counts counts = Count(note);
   Size extent;
   note.GetExtent(extent);
-  std::string out = "{\"version\":" + std::to_string(version) + ",\"strokes\":" + std::to_string(counts.strokes) +
-                    ",\"points\":" + std::to_string(counts.points) + ",\"extent\":[" + std::to_string(extent.cx) +
-                    "," + std::to_string(extent.cy) + "]";
-  out += ",\"paper\":{\"kind\":" + std::to_string(note.m_nPaper) + ",\"name\":\"" + PaperName(note.m_nPaper) +
-         "\",\"colour\":\"" + Hex(note.m_crPaper) + "\",\"lines\":\"" + Hex(note.m_crLines) +
-         "\",\"spacing\":" + std::to_string(note.m_nLineSpacing) + ",\"width\":" + std::to_string(note.m_nLineWidth) +
-         "}";
-  out += ",\"metadata\":[";
+  std::string out;
+  auto add = [&out](const std::string& piece) { out += piece; };
+  add("{\"version\":");
+  add(std::to_string(version));
+  add(",\"strokes\":");
+  add(std::to_string(counts.strokes));
+  add(",\"points\":");
+  add(std::to_string(counts.points));
+  add(",\"extent\":[");
+  add(std::to_string(extent.cx));
+  add(",");
+  add(std::to_string(extent.cy));
+  add("],\"paper\":{\"kind\":");
+  add(std::to_string(note.m_nPaper));
+  add(",\"name\":\"");
+  add(PaperName(note.m_nPaper));
+  add("\",\"colour\":\"");
+  add(Hex(note.m_crPaper));
+  add("\",\"lines\":\"");
+  add(Hex(note.m_crLines));
+  add("\",\"spacing\":");
+  add(std::to_string(note.m_nLineSpacing));
+  add(",\"width\":");
+  add(std::to_string(note.m_nLineWidth));
+  add("},\"metadata\":[");
   bool first = true;
   for (const MetadataEntry* e : MetadataInFileOrder(note)) {
-    if (!first) out += ",";
+    add(first ? "[" : ",[");
     first = false;
-    out += "[" + JsonString(e->m_strKey) + "," + JsonString(e->m_strValue) + "]";
+    add(JsonString(e->m_strKey));
+    add(",");
+    add(JsonString(e->m_strValue));
+    add("]");
   }
-  out += "],\"zoom\":" + Number(note.m_dViewZoom) + ",\"scroll\":[" + std::to_string(note.m_ptViewScroll.x) + "," +
-         std::to_string(note.m_ptViewScroll.y) + "]}\n";
+  add("],\"zoom\":");
+  add(Number(note.m_dViewZoom));
+  add(",\"scroll\":[");
+  add(std::to_string(note.m_ptViewScroll.x));
+  add(",");
+  add(std::to_string(note.m_ptViewScroll.y));
+  add("]}\n");
   std::fputs(out.c_str(), stdout);
 }
 
