@@ -93,6 +93,50 @@ TEST(Paper, EachKindAtEachZoomInTwoPasses) {
   }
 }
 
+TEST(Paper, PeriodsFollowTheRoundedDeviceSpacingAtEveryZoom) {
+  // Spacing 40: G = 40, 20, 15 (14.8 rounded) and 10; the ruling pens of the
+  // two passes at each zoom.
+  struct Zoom {
+    double zoom;
+    int G;
+    std::string pass0, pass1;
+  };
+  const Zoom zooms[] = {{1.0, 40, "| pen 2 3f,9f,ff |", "| pen 1 0,80,ff |"},
+                        {0.5, 20, "| pen 2 3f,9f,ff |", "| pen 1 0,80,ff |"},
+                        {0.37, 15, "| pen 0 3f,9f,ff |", "| pen 1 a1,d0,ff |"},
+                        {0.25, 10, "| pen 0 3f,9f,ff |", "| pen 1 bf,df,ff |"}};
+  const RECT clip{0, 0, 240, 300};
+  for (const Zoom& z : zooms) {
+    for (PaperKind kind : {1, 2, 3, 4}) {
+      const int G = z.G;
+      std::string expected;
+      for (int pass = 0; pass < 2; ++pass) {
+        const std::string& pen = pass == 0 ? z.pass0 : z.pass1;
+        if (kind == 1) expected += pen + Lines('h', 0, 3 * G, 300);
+        if (kind == 3) expected += pen + Lines('h', 0, G, 300) + Lines('v', 0, G, 240);
+        if (kind == 4) expected += pen + Lines('h', 0, 2 * G, 300) + Lines('v', 0, G, 240);
+        if (kind == 2) {
+          // Thin lines at 0 and G of each band, from one band above the clip;
+          // the thick line at 2G with a pen three times as wide.
+          std::string thin, thick;
+          for (int y = -3 * G; y <= 300; y += 3 * G) {
+            thin += " h" + std::to_string(y) + " h" + std::to_string(y + G);
+            thick += " h" + std::to_string(y + 2 * G);
+          }
+          const int px = RoundToInt(3 * z.zoom) + (pass == 0 ? 1 : 0);
+          const std::string thickPen = "| pen " + std::to_string(px) + (pass == 0 ? " 3f,9f,ff |" : " 0,80,ff |");
+          expected += pen + thin + thickPen + thick;
+        }
+      }
+      Note note;
+      note.m_nPaper = kind;
+      RecordingDC dc(clip);
+      RenderNote(note, dc.Dc(), Point{0, 0}, z.zoom, false);
+      EXPECT_EQ(Ruling(dc, clip), expected) << "kind " << kind << " zoom " << z.zoom;
+    }
+  }
+}
+
 TEST(Paper, SoftEdgePixels) {
   struct Case {
     PaperKind kind;
