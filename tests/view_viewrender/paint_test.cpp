@@ -100,6 +100,19 @@ TEST_F(PaintTest, TheBufferIsA16BitBottomUpBitmapOfTheClientSize) {
   EXPECT_EQ(View().m_sizeClient.cy, 150);
 }
 
+// A size change ends full screen, but not under the stylus.
+TEST_F(PaintTest, ASizeChangeLeavesFullScreenWhileTheStylusIsUp) {
+  Open();
+  m_pFrame->GetWindowRect(&View().m_rcSavedFrame);
+  for (BOOL bPenDown : {TRUE, FALSE}) {
+    View().m_bFullScreen = TRUE;
+    View().m_bPenDown = bPenDown;
+    SetClientSize(bPenDown ? 300 : 320, 200);
+    EXPECT_EQ(View().m_bFullScreen, bPenDown) << "stylus down " << bPenDown;
+  }
+  View().m_bPenDown = FALSE;
+}
+
 // The handles of a closed lasso are drawn on the window after the copy and
 // never reach the buffer.
 TEST_F(PaintTest, TheOverlayIsOnTheWindowOnly) {
