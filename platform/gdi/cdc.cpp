@@ -1,8 +1,6 @@
 #include "platform/gdi/cdc.h"
 
 #include "platform/gdi/device_context.h"
-#include "platform/gdi/gdi_guards.h"
-#include "platform/gdi/surface_dc.h"
 
 BOOL CRgn::CreateRectRgn(int left, int top, int right, int bottom) {
   DeleteObject();
@@ -70,33 +68,4 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color) {
 
 BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sx, int sy, DWORD rop) {
   return ::BitBlt(m_hDC, x, y, width, height, source != nullptr ? source->m_hDC : nullptr, sx, sy, rop);
-}
-
-ClipRectGuard::ClipRectGuard(HDC dc, const RECT& clip) : m_hDC(dc) {
-  if (dc == nullptr) return;
-  m_bHadRegion = dc->ClipRegionBox(&m_rcOld);
-  GdiRegion region(clip);
-  dc->SelectClipRgn(&region);
-}
-
-ClipRectGuard::~ClipRectGuard() {
-  if (m_hDC == nullptr) return;
-  if (m_bHadRegion) {
-    GdiRegion region(m_rcOld);
-    m_hDC->SelectClipRgn(&region);
-  } else {
-    m_hDC->SelectClipRgn(nullptr);
-  }
-}
-
-HDC CreateSurfaceDC(const PixelSurface& surface, const RECT& clip, POINT origin) {
-  auto* dc = new DeviceContext(surface, origin);
-  dc->SetBaseClip(clip);
-  return dc;
-}
-
-RECT GetDirtyRect(HDC dc) { return dc != nullptr ? dc->DirtyRect() : RECT{}; }
-
-void ResetDirtyRect(HDC dc) {
-  if (dc != nullptr) dc->ResetDirtyRect();
 }
