@@ -202,9 +202,3 @@ void CScrivletView::DragPaper(CPoint point) {
   m_ptScroll = reached;
   GetNote().m_ptViewScroll = Point{reached.x, reached.y};
 }
-
-// Stand-ins until the selection tool's own steps are built; the linker
-// prefers those as soon as they exist.
-__attribute__((weak)) void CScrivletView::SelectionPenDown(CPoint, Point) {}
-__attribute__((weak)) void CScrivletView::SelectionPenMove(CPoint, Point) {}
-__attribute__((weak)) void CScrivletView::SelectionPenUp() {}

@@ -1,5 +1,7 @@
 // Auto scroll, driven by sending the view its timer messages: the wait after
 // a lift, the check, the glide and everything that stops them.
+#include <functional>
+
 #include "input_fixture.h"
 #include "model/note.h"
 #include "platform/ui/command_bar.h"
@@ -155,6 +157,54 @@ TEST_F(AutoScrollTest, AStylusDownMidGlideStopsThePaperWhereItIs) {
   Tick(10);
   EXPECT_EQ(ScrollY(), reached);
   Up(300, 100);
+}
+
+// Whatever else moves the paper or changes the ink ends a pending wait, and
+// the lowest ink is forgotten.
+TEST_F(AutoScrollTest, ScrollingUndoRedoAndSwitchingOffEndTheWait) {
+  const struct {
+    const char* what;
+    std::function<void()> act;
+  } resets[] = {
+      {"scroll bar down", [this] { View().SendMessage(WM_VSCROLL, SB_LINEDOWN, 0); }},
+      {"scroll bar right", [this] { View().SendMessage(WM_HSCROLL, SB_LINERIGHT, 0); }},
+      {"arrow key",
+       [this] {
+         View().SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+         View().SendMessage(WM_TIMER, TIMER_KEY_SCROLL, 0);
+         View().SendMessage(WM_KEYUP, VK_DOWN, 0);
+       }},
+      {"undo", [this] { Command(ID_EDIT_UNDO); }},
+      {"redo", [this] { Command(ID_EDIT_REDO); }},
+      {"auto scroll off", [this] { Command(ID_TOOLS_AUTOSCROLL); }},
+  };
+  for (const auto& reset : resets) {
+    SCOPED_TRACE(reset.what);
+    TheNote().Clear();
+    View().m_bAutoScroll = TRUE;
+    View().SetZoom(1.0, 0, 0);
+    WriteLow();
+    Tick(50);
+    reset.act();
+    EXPECT_FALSE(Running());
+    EXPECT_EQ(View().m_nAutoScrollTimer, 0u);
+    EXPECT_EQ(View().m_nInkBottom, 0);
+  }
+}
+
+// A zoom change forgets the lowest ink but leaves the wait running: its check
+// then finds nothing low and the paper does not glide.
+TEST_F(AutoScrollTest, AZoomChangeDuringTheWaitCancelsTheGlide) {
+  WriteLow();
+  Tick(50);
+  Command(ID_VIEW_ZOOM200);
+  const CPoint scroll = View().GetDeviceScrollPosition();
+  EXPECT_TRUE(Running());
+  EXPECT_EQ(View().m_nInkBottom, 0);
+  Tick(50);
+  EXPECT_FALSE(Running());
+  Tick(10);
+  EXPECT_EQ(View().GetDeviceScrollPosition(), scroll);
 }
 
 // Close to the end of the scroll range the glide stops at the range's end.

@@ -6,6 +6,7 @@
 #include "model/note.h"
 #include "platform/ui/message_loop.h"
 #include "storage/doc/scrivlet_doc.h"
+#include "view/command_ids.h"
 #include "view/scrivlet_view.h"
 
 namespace {
@@ -138,6 +139,28 @@ TEST_F(InputTest, AStylusDownEmptiesTheRedoList) {
   Down(20, 100);
   EXPECT_EQ(TheNote().m_pRedoFirst, nullptr);
   EXPECT_EQ(Count(TheNote().m_pFirst), 2);
+}
+
+// With the selection tool the stylus draws a lasso, read-only or not: no
+// stroke is written, the paper stays and no auto scroll waits.
+TEST_F(InputTest, TheSelectionToolTakesTheStylusInEitherMode) {
+  Write({{60, 60}, {100, 90}});
+  Tick(100);  // the wait after that stroke ends
+  ASSERT_EQ(View().TimerPeriodForTesting(TIMER_AUTO_SCROLL), 0u);
+  for (const BOOL bReadOnly : {FALSE, TRUE}) {
+    SCOPED_TRACE(bReadOnly ? "read-only" : "writable");
+    View().m_bReadOnly = bReadOnly;
+    View().m_bSelectTool = true;
+    Write({{20, 20}, {200, 30}, {210, 200}, {30, 210}});
+    ASSERT_NE(View().m_pSelection, nullptr);
+    EXPECT_TRUE(View().m_pSelection->m_bClosed);
+    EXPECT_TRUE(TheNote().m_pFirst->m_bSelected) << "the lasso took the stroke";
+    EXPECT_EQ(Count(TheNote().m_pFirst), 1);
+    EXPECT_EQ(View().GetDeviceScrollPosition(), CPoint(0, 0));
+    EXPECT_EQ(View().TimerPeriodForTesting(TIMER_AUTO_SCROLL), 0u);
+    EXPECT_FALSE(View().m_bPenDown);
+    View().DropSelection();
+  }
 }
 
 // Marker ink lies under the ruling and the other ink, so every marker
