@@ -20,6 +20,7 @@ TEST_F(InputTest, StrokesLandInTheNoteAndOnTheWindowAtEveryZoomAndScroll) {
     double zoom;
     CPoint scroll;
   } cases[] = {{1.0, {0, 0}}, {2.0, {100, 0}}, {0.5, {40, 60}}, {1.0, {30, 120}}};
+  // At zoom 2 with scroll (100, 0) the first position is note point (65, 20).
   const std::vector<CPoint> path = {{30, 40}, {90, 40}, {90, 120}, {200, 160}};
 
   for (const auto& c : cases) {
@@ -58,15 +59,6 @@ TEST_F(InputTest, StrokesLandInTheNoteAndOnTheWindowAtEveryZoomAndScroll) {
     AfxPumpMessagesForTesting();
     EXPECT_EQ(Pixel(Mid(path[1], path[2]).x, Mid(path[1], path[2]).y), kBlueInk) << "after the paints";
   }
-}
-
-TEST_F(InputTest, TheSpotAtZoomTwoWithScrollHundredIsNotePoint65_20) {
-  TheNote().BeginStroke(Point{6000, 6000}, PenStyle{4, kBlueInk, 0});
-  View().SetZoom(2.0, 100, 0);
-  ASSERT_EQ(View().m_ptScroll.x, 100);
-  Down(30, 40);
-  Up(30, 40);
-  EXPECT_EQ(PointsOf(TheNote().m_pLast), (std::vector<Point>{{65, 20}}));
 }
 
 // Each move puts on the screen only the rectangle around the newest segment;
