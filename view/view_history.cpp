@@ -1,4 +1,4 @@
-// Undo and redo, and the quarter-turn rotations of the whole drawing.
+// Undo and redo.
 #include "model/note.h"
 #include "storage/doc/scrivlet_doc.h"
 #include "view/scrivlet_view.h"
@@ -8,6 +8,12 @@
 // scroll sizes stay as they are.
 void CScrivletView::OnUndo() {
   GetNote().Undo();
+  // An undo while a stroke is being written takes that stroke away; its
+  // further moves must not extend the stroke that is last now, so they start
+  // a new one instead.
+  if (m_bPenDown && !m_bSelectTool && !m_bReadOnly) {
+    m_bPenDown = FALSE;
+  }
   GetDocument()->SetModifiedFlag(TRUE);
   RedrawNow();
   StopAutoScroll();
@@ -18,12 +24,4 @@ void CScrivletView::OnRedo() {
   GetDocument()->SetModifiedFlag(TRUE);
   RedrawNow();
   StopAutoScroll();
-}
-
-void CScrivletView::OnRotateLeft() {
-  // Pending: rotate the drawing a quarter turn to the left.
-}
-
-void CScrivletView::OnRotateRight() {
-  // Pending: rotate the drawing a quarter turn to the right.
 }

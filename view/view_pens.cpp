@@ -1,5 +1,9 @@
 // Pens, tools, paper and double buffering, and the marks that show them.
+#include <iterator>
+
+#include "app/shell/custom_pen_dlg.h"
 #include "model/note.h"
+#include "storage/doc/scrivlet_doc.h"
 #include "view/command_ids.h"
 #include "view/scrivlet_view.h"
 
@@ -10,6 +14,41 @@ constexpr UINT kPenGroup[] = {ID_TOOLS_BLUEPEN,      ID_TOOLS_REDPEN,    ID_TOOL
                               ID_TOOLS_YELLOWMARKER, ID_TOOLS_CUSTOMPEN, ID_TOOLS_SELECT};
 constexpr UINT kPaperItems[] = {ID_PAPER_BLANK, ID_PAPER_LINES, ID_PAPER_ELEMENTARY,
                                 ID_PAPER_CHEQUERED, ID_PAPER_QUADRILLED};
+
+struct PresetPen {
+  UINT nID;
+  int nLowResWidth;
+  int nHighResWidth;
+  COLORREF crColour;
+  int nMarker;
+  bool bDrawingTool;  // choosing it ends the selection tool
+};
+constexpr PresetPen kBluePen{ID_TOOLS_BLUEPEN, 2, 4, 0x00800000, 0, true};
+constexpr PresetPen kRedPen{ID_TOOLS_REDPEN, 2, 4, 0x00000080, 0, true};
+constexpr PresetPen kPencil{ID_TOOLS_PENCIL, 2, 3, 0x00A0A0A0, 0, true};
+constexpr PresetPen kYellowMarker{ID_TOOLS_YELLOWMARKER, 30, 60, 0x0000FFFF, 1, false};
+
+// The width follows the screen at the time of the command. The marker only
+// changes the ink, so a selection in progress stays.
+void TakePreset(CScrivletView& view, const PresetPen& preset) {
+  view.m_pen.width = CScrivletView::IsHighResScreen() ? preset.nHighResWidth : preset.nLowResWidth;
+  view.m_pen.colour = preset.crColour;
+  view.m_pen.marker = preset.nMarker;
+  if (preset.bDrawingTool) {
+    view.SetSelectTool(false);
+  }
+  view.UpdatePenMarks(preset.nID);
+}
+
+// Choosing the paper the note already has still counts as a change.
+void TakePaper(CScrivletView& view, PaperKind nKind) {
+  view.GetNote().m_nPaper = nKind;
+  view.GetDocument()->SetModifiedFlag(TRUE);
+  view.RedrawNow();
+  for (PaperKind k = 0; k < PaperKind(std::size(kPaperItems)); ++k) {
+    view.CheckFrameMenuItem(kPaperItems[k], k == nKind);
+  }
+}
 
 }  // namespace
 
@@ -36,53 +75,46 @@ void CScrivletView::UpdateViewMarks() {
 }
 
 void CScrivletView::SetSelectTool(bool bSelect) {
-  // Pending: switch between drawing and selection tool and drop the selection.
+  m_bSelectTool = bSelect;
+  DropSelection();
 }
 
-void CScrivletView::OnBluePen() {
-  // Pending: take the Blue pen preset.
-}
+void CScrivletView::OnBluePen() { TakePreset(*this, kBluePen); }
 
-void CScrivletView::OnRedPen() {
-  // Pending: take the Red pen preset.
-}
+void CScrivletView::OnRedPen() { TakePreset(*this, kRedPen); }
 
-void CScrivletView::OnPencil() {
-  // Pending: take the Pencil preset.
-}
+void CScrivletView::OnPencil() { TakePreset(*this, kPencil); }
 
-void CScrivletView::OnYellowMarker() {
-  // Pending: take the Yellow marker preset.
-}
+void CScrivletView::OnYellowMarker() { TakePreset(*this, kYellowMarker); }
 
+// The dialog's pen is taken back whatever it returned: Cancel leaves the copy
+// made here untouched. The check moves to Custom pen either way.
 void CScrivletView::OnCustomPen() {
-  // Pending: choose a pen in the custom pen dialog.
+  CCustomPenDlg dialog(nullptr);
+  *dialog.GetPen() = m_pen;
+  dialog.DoModal();
+  m_pen = *dialog.GetPen();
+  SetSelectTool(false);
+  UpdatePenMarks(ID_TOOLS_CUSTOMPEN);
 }
 
 void CScrivletView::OnSelectTool() {
-  // Pending: switch to the selection tool.
+  SetSelectTool(true);
+  UpdatePenMarks(ID_TOOLS_SELECT);
 }
 
-void CScrivletView::OnPaperBlank() {
-  // Pending: blank paper.
-}
+void CScrivletView::OnPaperBlank() { TakePaper(*this, 0); }
 
-void CScrivletView::OnPaperLines() {
-  // Pending: lined paper.
-}
+void CScrivletView::OnPaperLines() { TakePaper(*this, 1); }
 
-void CScrivletView::OnPaperElementary() {
-  // Pending: elementary ruling.
-}
+void CScrivletView::OnPaperElementary() { TakePaper(*this, 2); }
 
-void CScrivletView::OnPaperChequered() {
-  // Pending: chequered paper.
-}
+void CScrivletView::OnPaperChequered() { TakePaper(*this, 3); }
 
-void CScrivletView::OnPaperQuadrilled() {
-  // Pending: quadrilled paper.
-}
+void CScrivletView::OnPaperQuadrilled() { TakePaper(*this, 4); }
 
+// The next paint uses the new setting; nothing is repainted now.
 void CScrivletView::OnDoubleBuffer() {
-  // Pending: toggle double buffering and its menu mark.
+  m_bDoubleBuffer = !m_bDoubleBuffer;
+  CheckFrameMenuItem(ID_VIEW_DOUBLEBUFFER, m_bDoubleBuffer != FALSE);
 }

@@ -1,10 +1,153 @@
 // The selection tool: lasso, moving and resizing the selection, erasing it.
+#include <algorithm>
+#include <cstdint>
+
+#include "model/note.h"
+#include "model/stroke.h"
+#include "storage/doc/scrivlet_doc.h"
 #include "view/scrivlet_view.h"
 
+namespace {
+
+// Handle squares are hit with their right and bottom edges included, one
+// pixel more than they are drawn.
+bool HandleHit(const RECT& square, CPoint s) {
+  return square.left <= s.x && s.x <= square.right && square.top <= s.y && s.y <= square.bottom;
+}
+
+// Which edges of the box a handle drags, by index clockwise from the top left.
+struct HandleEdges {
+  bool left, top, right, bottom;
+};
+constexpr HandleEdges kHandleEdges[8] = {
+    {true, true, false, false},  {false, true, false, false}, {false, true, true, false},
+    {false, false, true, false}, {false, false, true, true},  {false, false, false, true},
+    {true, false, false, true},  {true, false, false, false},
+};
+
+// A mirror leaves the box edge for edge inverted; the lasso is ours alone, so
+// it is put back in order to stay hittable and keep its handles outside it.
+void OrderBounds(Stroke& lasso) {
+  Rect& r = lasso.m_rcBounds;
+  if (r.left > r.right) std::swap(r.left, r.right);
+  if (r.top > r.bottom) std::swap(r.top, r.bottom);
+}
+
+}  // namespace
+
+void CScrivletView::SelectionPenDown(CPoint s, Point p) {
+  if (m_pSelection != nullptr && m_pSelection->ContainsPoint(p)) {
+    m_bMovingSelection = TRUE;
+    GetNote().RecordModification();
+    GetDocument()->SetModifiedFlag(TRUE);
+    return;
+  }
+
+  m_nHandle = -1;
+  if (m_pSelection != nullptr && m_pSelection->m_bClosed) {
+    // Small lassos have overlapping squares: the higher index wins.
+    for (int i = 7; i >= 0; --i) {
+      if (HandleHit(m_rcHandles[i], s)) {
+        m_nHandle = i;
+        break;
+      }
+    }
+  }
+  if (m_nHandle >= 0) {
+    m_bResizingSelection = TRUE;
+    GetNote().RecordModification();
+    GetDocument()->SetModifiedFlag(TRUE);
+    m_rcResizeStart = RECT{m_pSelection->OuterLeft(), m_pSelection->OuterTop(),
+                           m_pSelection->OuterRight(), m_pSelection->OuterBottom()};
+    return;
+  }
+
+  DropSelection();
+  m_pSelection = new Stroke(p, m_pen);
+}
+
+void CScrivletView::SelectionPenMove(CPoint s, Point p) {
+  if (m_pSelection == nullptr) {
+    return;
+  }
+  if (m_bMovingSelection) {
+    // Each message converts only its own movement; what the rounding loses
+    // is gone, so slow drags at low zoom stand still.
+    const Point d{ClientDeltaToNote(s.x - m_ptLastPen.x, m_dZoom),
+                  ClientDeltaToNote(s.y - m_ptLastPen.y, m_dZoom)};
+    m_ptLastPen = s;
+    m_pSelection->Translate(d);
+    GetNote().TranslateSelected(d);
+    RedrawBuffered();
+    return;
+  }
+  if (m_bResizingSelection) {
+    const RECT& start = m_rcResizeStart;
+    const HandleEdges& edges = kHandleEdges[std::clamp(m_nHandle, 0, 7)];
+    const std::int64_t l = edges.left ? p.x : start.left;
+    const std::int64_t t = edges.top ? p.y : start.top;
+    const std::int64_t r = edges.right ? p.x : start.right;
+    const std::int64_t b = edges.bottom ? p.y : start.bottom;
+    double w0 = double(std::int64_t(start.right) - start.left);
+    double h0 = double(std::int64_t(start.bottom) - start.top);
+    if (w0 == 0.0) w0 = 1.0;
+    if (h0 == 0.0) h0 = 1.0;
+    // Always from the start box, so the pending transform never accumulates.
+    const double sx = double(r - l) / w0;
+    const double sy = double(b - t) / h0;
+    const Point offset{RoundToInt(double(r) - start.right * sx),
+                       RoundToInt(double(b) - start.bottom * sy)};
+    m_pSelection->m_dScaleX = sx;
+    m_pSelection->m_dScaleY = sy;
+    m_pSelection->m_ptOffset = offset;
+    GetNote().SetSelectedTransform(sx, sy, offset);
+    RedrawBuffered();
+    return;
+  }
+  m_pSelection->AddPoint(p);
+  DrawSelectionOverlay(false, nullptr);
+}
+
+void CScrivletView::SelectionPenUp() {
+  if (m_bMovingSelection) {
+    m_bMovingSelection = FALSE;
+    return;
+  }
+  if (m_pSelection == nullptr) {
+    m_bResizingSelection = FALSE;
+    return;
+  }
+  if (m_bResizingSelection) {
+    GetNote().ApplySelectedTransform();
+    m_pSelection->ApplyTransform();
+    OrderBounds(*m_pSelection);
+    DrawSelectionOverlay(true, nullptr);
+    m_bResizingSelection = FALSE;
+    return;
+  }
+  if (m_pSelection->m_pLastPoint != nullptr) {
+    m_pSelection->AddPoint(m_pSelection->m_pFirstBlock->m_points[0]);
+    m_pSelection->m_bClosed = true;
+  }
+  GetNote().SelectByLasso(m_pSelection);
+  DrawSelectionOverlay(true, nullptr);
+}
+
 void CScrivletView::DropSelection() {
-  // Pending: clear the note's selection, delete the lasso and redraw through the buffer.
+  GetNote().SelectByLasso(nullptr);
+  if (m_pSelection == nullptr) {
+    return;
+  }
+  delete m_pSelection;
+  m_pSelection = nullptr;
+  RedrawBuffered();
 }
 
 void CScrivletView::OnEraseSelection() {
-  // Pending: erase the selected strokes as one undoable step.
+  if (m_pSelection == nullptr) {
+    return;
+  }
+  GetNote().EraseSelected();
+  GetDocument()->SetModifiedFlag(TRUE);
+  DropSelection();
 }

@@ -1,0 +1,46 @@
+// The custom pen dialog: a width from 1 to 64 on a slider or by dragging
+// across the sample line, one of 24 palette colours, and the marker flag.
+#pragma once
+
+#include "model/geometry.h"
+#include "platform/ui/dialog.h"
+
+struct PaletteCell {
+  RECT rect;  // client coordinates of the dialog, edges inclusive for taps
+  COLORREF colour;
+};
+
+class CCustomPenDlg : public CDialog {
+ public:
+  static constexpr int kPaletteSize = 24;
+  static constexpr int IDC_WIDTH = 1000;
+  static constexpr int IDC_SAMPLE_LABEL = 1003;
+  static constexpr int IDC_COLOUR_LABEL = 1010;
+  static constexpr int IDC_MARKER = 1011;
+
+  explicit CCustomPenDlg(CWnd* pParent = nullptr);
+
+  // The pen going in before DoModal and, after OK, the pen chosen.
+  PenStyle* GetPen() { return &m_pen; }
+  BOOL OnInitDialog() override;
+
+  PenStyle m_pen;
+  COLORREF m_crSelected = 0;
+  PaletteCell m_palette[kPaletteSize];
+  BOOL m_bTracking = FALSE;
+  RECT m_rcSample{};
+
+ protected:
+  void DoDataExchange(CDataExchange* pDX) override;
+  void OnPaint();
+  void OnLButtonDown(UINT nFlags, CPoint point);
+  void OnMouseMove(UINT nFlags, CPoint point);
+  void OnLButtonUp(UINT nFlags, CPoint point);
+  void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  void LayOutPalette();
+  RECT ControlRect(int nID) const;
+};

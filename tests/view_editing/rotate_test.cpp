@@ -1,0 +1,68 @@
+// The quarter turns of the drawing from the Edit menu.
+#include "editing_fixture.h"
+#include "model/note.h"
+#include "model/stroke.h"
+#include "platform/ui/message_loop.h"
+#include "storage/doc/scrivlet_doc.h"
+#include "view/command_ids.h"
+#include "view/scrivlet_view.h"
+
+namespace {
+
+using RotateTest = EditingTest;
+
+TEST_F(RotateTest, TurnsAboutTheExtentWithoutAnUndoStep) {
+  const struct {
+    std::vector<Point> stroke;
+    std::vector<UINT> commands;
+    std::vector<Point> expected;
+  } cases[] = {
+      {{{0, 0}, {100, 0}}, {ID_EDIT_ROTATELEFT}, {{2, 0}, {2, 100}}},
+      {{{0, 0}, {100, 0}}, {ID_EDIT_ROTATERIGHT}, {{0, 102}, {0, 2}}},
+      {{{10, 10}, {50, 10}}, {ID_EDIT_ROTATELEFT}, {{2, 10}, {2, 50}}},
+      {{{10, 10}, {50, 10}}, {ID_EDIT_ROTATELEFT, ID_EDIT_ROTATERIGHT}, {{10, 2}, {50, 2}}},
+  };
+  for (const auto& c : cases) {
+    TheNote().Clear();
+    AddStroke(c.stroke);
+    for (UINT nID : c.commands) {
+      Doc().SetModifiedFlag(FALSE);
+      Command(nID);
+      EXPECT_TRUE(Doc().IsModified());
+    }
+    EXPECT_EQ(Count(TheNote().m_pFirst), 1);
+    EXPECT_EQ(PointsOf(TheNote().m_pFirst), c.expected);
+  }
+}
+
+TEST_F(RotateTest, TheTurnIsShownAtOnce) {
+  AddStroke({{20, 100}, {300, 100}}, 4);
+  View().RedrawNow();
+  ASSERT_EQ(Pixel(200, 100), 0x00800000u);
+  Command(ID_EDIT_ROTATELEFT);
+  AfxPumpMessagesForTesting();
+  // Extent (304, 104): the stroke now runs down x = 2 from y = 20 to 300.
+  EXPECT_EQ(Pixel(200, 100), kWhite);
+  EXPECT_EQ(Pixel(2, 200), 0x00800000u);
+}
+
+// Undo after a turn undoes the move made before it, bringing back the copy
+// taken before the move, unturned. The lasso is not turned.
+TEST_F(RotateTest, UndoOfAMoveBeforeATurnBringsBackTheUnturnedStrokes) {
+  const std::vector<Point> original{{100, 100}, {140, 120}};
+  AddStroke(original);
+  Lasso(80, 80, 160, 140);
+  Down(120, 110);
+  Move(140, 110);
+  Up(140, 110);
+  ASSERT_EQ(PointsOf(TheNote().m_pFirst), (std::vector<Point>{{120, 100}, {160, 120}}));
+  const Rect lasso = View().m_pSelection->m_rcBounds;
+
+  Command(ID_EDIT_ROTATERIGHT);
+  EXPECT_NE(PointsOf(TheNote().m_pFirst), (std::vector<Point>{{120, 100}, {160, 120}}));
+  EXPECT_EQ(View().m_pSelection->m_rcBounds, lasso);
+  Command(ID_EDIT_UNDO);
+  EXPECT_EQ(PointsOf(TheNote().m_pFirst), original);
+}
+
+}  // namespace

@@ -1,0 +1,352 @@
+// The selection tool: which strokes a lasso takes, moving, resizing with the
+// handles, erasing, and leaving the tool.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include <algorithm>
+#include <iterator>
+
+#include "editing_fixture.h"
+#include "model/edit_record.h"
+#include "model/note.h"
+#include "model/stroke.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/message_loop.h"
+#include "storage/doc/scrivlet_doc.h"
+#include "view/command_ids.h"
+#include "view/scrivlet_view.h"
+
+namespace {
+
+using SelectionTest = EditingTest;
+
+std::vector<bool> SelectedFlags(const Note& note) {
+  std::vector<bool> flags;
+  for (const DrawObject* o = note.m_pFirst; o != nullptr; o = o->m_pNext) {
+    flags.push_back(o->m_bSelected);
+  }
+  return flags;
+}
+
+CPoint Centre(const RECT& r) { return CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
+
+std::vector<Point> Shifted(std::vector<Point> points, int dx, int dy) {
+  for (Point& p : points) {
+    p = Point{p.x + dx, p.y + dy};
+  }
+  return points;
+}
+
+TEST_F(SelectionTest, ALassoTakesTheStrokesItEnclosesOrCrossesButNeverATap) {
+  AddStroke({{100, 100}});                           // a tap inside
+  AddStroke({{20, 100}, {300, 100}});                // only crosses the lasso line
+  AddStroke({{80, 80}, {120, 120}});                 // wholly inside
+  AddStroke({{300, 300}, {350, 300}});               // far outside
+  AddStroke({{20, 20}, {30, 30}, {40, 20}});         // outside, near a corner
+  Lasso(50, 50, 200, 150);
+
+  ASSERT_NE(View().m_pSelection, nullptr);
+  EXPECT_TRUE(View().m_pSelection->m_bClosed);
+  EXPECT_EQ(SelectedFlags(TheNote()), (std::vector<bool>{false, true, true, false, false}));
+  // The handles were laid out around the closed lasso.
+  EXPECT_EQ(View().m_rcHandles[0].right - View().m_rcHandles[0].left, 10);
+  EXPECT_LT(View().m_rcHandles[0].right, 50);
+  EXPECT_GT(View().m_rcHandles[4].left, 200);
+}
+
+TEST_F(SelectionTest, ALassoAroundNothingStillMovesAndErasesAsUndoSteps) {
+  AddStroke({{300, 300}, {350, 300}});
+  Lasso(50, 50, 150, 150);
+  ASSERT_NE(View().m_pSelection, nullptr);
+  EXPECT_TRUE(View().m_pSelection->m_bClosed);
+  EXPECT_EQ(SelectedFlags(TheNote()), (std::vector<bool>{false}));
+
+  Doc().SetModifiedFlag(FALSE);
+  Down(100, 100);
+  EXPECT_TRUE(View().m_bMovingSelection);
+  EXPECT_TRUE(Doc().IsModified());
+  ASSERT_EQ(Count(TheNote().m_pFirst), 2);
+  EXPECT_NE(dynamic_cast<const ModifyRecord*>(TheNote().m_pLast), nullptr);
+  Up(100, 100);
+
+  // Edit records never lose their selected flag, so the erase takes the
+  // empty move's record along with it.
+  Command(ID_EDIT_ERASE);
+  EXPECT_EQ(View().m_pSelection, nullptr);
+  EXPECT_NE(dynamic_cast<const EraseRecord*>(TheNote().m_pLast), nullptr);
+  EXPECT_EQ(PointsOf(TheNote().m_pFirst), (std::vector<Point>{{300, 300}, {350, 300}}));
+  Command(ID_EDIT_UNDO);
+  EXPECT_NE(dynamic_cast<const ModifyRecord*>(TheNote().m_pLast), nullptr);
+  EXPECT_EQ(Count(TheNote().m_pFirst), 2);
+}
+
+// A stylus-down outside the lasso and its handles starts a new lasso.
+TEST_F(SelectionTest, ADownElsewhereDropsTheSelectionForANewLasso) {
+  AddStroke({{80, 80}, {120, 120}});
+  AddStroke({{300, 300}, {340, 340}});
+  Lasso(50, 50, 150, 150);
+  ASSERT_EQ(SelectedFlags(TheNote()), (std::vector<bool>{true, false}));
+  const Stroke* pOld = View().m_pSelection;
+  Down(260, 260);
+  EXPECT_NE(View().m_pSelection, pOld);
+  EXPECT_EQ(SelectedFlags(TheNote()), (std::vector<bool>{false, false}));
+  Move(380, 260);
+  Move(380, 380);
+  Move(260, 380);
+  Up(260, 380);
+  EXPECT_EQ(SelectedFlags(TheNote()), (std::vector<bool>{false, true}));
+}
+
+struct MoveCase {
+  double zoom;
+  int step;   // client pixels per move message
+  int moves;
+  int shift;  // expected note units in all
+};
+
+class SelectionMoveTest : public EditingTest, public ::testing::WithParamInterface<MoveCase> {};
+
+// Each message converts only its own step, so what rounding drops is lost.
+TEST_P(SelectionMoveTest, EachStepMovesByItsOwnRoundedAmountAndUndoKeepsTheLasso) {
+  const MoveCase& c = GetParam();
+  const std::vector<Point> inside{{100, 100}, {140, 120}};
+  const std::vector<Point> outside{{300, 100}, {340, 120}};
+  AddStroke(inside);
+  AddStroke(outside);
+  View().SetZoom(c.zoom, 0, 0);
+  ASSERT_DOUBLE_EQ(View().m_dZoom, c.zoom);
+  auto client = [&](int v) { return int(v * c.zoom); };
+  Lasso(client(80), client(80), client(160), client(140));
+  const Rect lassoBefore = View().m_pSelection->m_rcBounds;
+
+  Doc().SetModifiedFlag(FALSE);
+  const CPoint start(client(120), client(110));
+  Down(start.x, start.y);
+  ASSERT_TRUE(View().m_bMovingSelection);
+  for (int i = 1; i <= c.moves; ++i) {
+    Move(start.x + i * c.step, start.y);
+  }
+  Up(start.x + c.moves * c.step, start.y);
+  EXPECT_FALSE(View().m_bMovingSelection);
+  EXPECT_TRUE(Doc().IsModified());
+  EXPECT_EQ(PointsOf(TheNote().m_pFirst), Shifted(inside, c.shift, 0));
+  EXPECT_EQ(PointsOf(TheNote().m_pFirst->m_pNext), outside);
+  const Rect moved = View().m_pSelection->m_rcBounds;
+  EXPECT_EQ(moved.left - lassoBefore.left, c.shift);
+  EXPECT_EQ(moved.top, lassoBefore.top);
+
+  Command(ID_EDIT_UNDO);
+  EXPECT_EQ(PointsOf(TheNote().m_pFirst), inside);
+  ASSERT_NE(View().m_pSelection, nullptr);
+  EXPECT_EQ(View().m_pSelection->m_rcBounds, moved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, SelectionMoveTest,
+                         ::testing::Values(MoveCase{1.0, -1, 6, 0}, MoveCase{1.0, 1, 3, 3},
+                                           MoveCase{1.0, -2, 3, -3}, MoveCase{1.0, 7, 2, 14},
+                                           MoveCase{2.0, 3, 2, 4}, MoveCase{2.0, -1, 4, 0},
+                                           MoveCase{0.5, 3, 2, 12}));
+
+// Stroke and lasso for the handle drags: the lasso's outer box (its bounds
+// grown by its pen width, 4) is (276, 276)-(364, 344).
+class SelectionResizeTest : public EditingTest {
+ protected:
+  void SetUp() override {
+    EditingTest::SetUp();
+    AddStroke(m_stroke);
+    Lasso(280, 280, 360, 340);
+    ASSERT_NE(View().m_pSelection, nullptr);
+    ASSERT_EQ(View().m_pSelection->OuterLeft(), 276);
+    ASSERT_EQ(View().m_pSelection->OuterBottom(), 344);
+  }
+  const std::vector<Point> m_stroke{{300, 300}, {340, 320}};
+};
+
+TEST_F(SelectionResizeTest, TheTopLeftHandleDoublesTheBoxAboutTheBottomRightCorner) {
+  const CPoint handle = Centre(View().m_rcHandles[0]);
+  Doc().SetModifiedFlag(FALSE);
+  Down(handle.x, handle.y);
+  ASSERT_TRUE(View().m_bResizingSelection);
+  EXPECT_EQ(View().m_nHandle, 0);
+  EXPECT_TRUE(Doc().IsModified());
+  Move(230, 240);
+  Move(188, 208);  // (276 - 88, 276 - 68): twice as wide and high
+  // Pending until the lift: the points have not moved yet.
+  EXPECT_EQ(PointsOf(TheNote().m_pFirst), m_stroke);
+  EXPECT_DOUBLE_EQ(TheNote().m_pFirst->m_dScaleX, 2.0);
+  EXPECT_DOUBLE_EQ(TheNote().m_pFirst->m_dScaleY, 2.0);
+  Up(188, 208);
+  EXPECT_FALSE(View().m_bResizingSelection);
+
+  // x' = 2x + ox, y' = 2y + oy with the offsets 364 - 2 * 364 and
+  // 344 - 2 * 344 rounded half up: -363 and -343.
+  EXPECT_EQ(PointsOf(TheNote().m_pFirst), (std::vector<Point>{{237, 257}, {317, 297}}));
+  EXPECT_DOUBLE_EQ(TheNote().m_pFirst->m_dScaleX, 1.0);
+  const Rect lasso = View().m_pSelection->m_rcBounds;
+  EXPECT_EQ(lasso, (Rect{197, 217, 357, 337}));
+
+  Command(ID_EDIT_UNDO);
+  EXPECT_EQ(PointsOf(TheNote().m_pFirst), m_stroke);
+  ASSERT_NE(View().m_pSelection, nullptr);
+  EXPECT_EQ(View().m_pSelection->m_rcBounds, lasso);
+}
+
+// Dragging the right handle across the left edge mirrors the selection; the
+// mirrored lasso can still be grabbed to move it.
+TEST_F(SelectionResizeTest, AHandleDraggedAcrossTheOppositeEdgeMirrors) {
+  const CPoint handle = Centre(View().m_rcHandles[3]);
+  Down(handle.x, handle.y);
+  ASSERT_EQ(View().m_nHandle, 3);
+  Move(188, handle.y);  // 276 - 88: scale -1, x' = -x + 552
+  Up(188, handle.y);
+  // -300 and -340 rounded half up are -299 and -339.
+  EXPECT_EQ(PointsOf(TheNote().m_pFirst), (std::vector<Point>{{253, 300}, {213, 320}}));
+
+  Down(232, 310);
+  EXPECT_TRUE(View().m_bMovingSelection);
+  Move(242, 310);
+  Up(242, 310);
+  EXPECT_EQ(PointsOf(TheNote().m_pFirst), (std::vector<Point>{{263, 300}, {223, 320}}));
+}
+
+// Around a tiny lasso the squares overlap; where they do, the higher index
+// wins, so the left handle beats the top-left one.
+TEST_F(SelectionTest, OverlappingHandlesPreferTheHigherIndex) {
+  Lasso(200, 200, 201, 201);
+  ASSERT_NE(View().m_pSelection, nullptr);
+  RECT handles[8];
+  std::copy(std::begin(View().m_rcHandles), std::end(View().m_rcHandles), handles);
+  auto hits = [](const RECT& r, int x, int y) {
+    return r.left <= x && x <= r.right && r.top <= y && y <= r.bottom;
+  };
+  int overlaps = 0;
+  bool leftOverTopLeft = false;
+  for (int y = handles[0].top; y <= handles[6].bottom; ++y) {
+    for (int x = handles[0].left; x <= handles[2].right; ++x) {
+      int highest = -1;
+      int hitsHere = 0;
+      for (int i = 0; i < 8; ++i) {
+        if (hits(handles[i], x, y)) {
+          highest = i;
+          ++hitsHere;
+        }
+      }
+      if (hitsHere < 2) continue;
+      ++overlaps;
+      leftOverTopLeft = leftOverTopLeft || (highest == 7 && hits(handles[0], x, y));
+      Down(x, y);
+      EXPECT_EQ(View().m_nHandle, highest) << x << ", " << y;
+      EXPECT_TRUE(View().m_bResizingSelection);
+      Up(x, y);
+    }
+  }
+  EXPECT_GT(overlaps, 0);
+  EXPECT_TRUE(leftOverTopLeft);
+}
+
+// Three strokes in rows; the lasso takes row `erased`.
+class SelectionEraseTest : public EditingTest, public ::testing::WithParamInterface<int> {
+ protected:
+  static std::vector<Point> Row(int i) { return {{60, 60 + 60 * i}, {200, 60 + 60 * i}}; }
+};
+
+TEST_P(SelectionEraseTest, ErasingIsOneStepThatUndoAndRedoTakeBackAndForth) {
+  const int erased = GetParam();
+  for (int i = 0; i < 3; ++i) {
+    AddStroke(Row(i));
+  }
+  Lasso(40, 40 + 60 * erased, 220, 80 + 60 * erased);
+  Doc().SetModifiedFlag(FALSE);
+  Command(ID_EDIT_ERASE);
+  EXPECT_TRUE(Doc().IsModified());
+  EXPECT_EQ(View().m_pSelection, nullptr);
+  std::vector<std::vector<Point>> kept;
+  for (int i = 0; i < 3; ++i) {
+    if (i != erased) kept.push_back(Row(i));
+  }
+  auto strokes = [&] {
+    std::vector<std::vector<Point>> rows;
+    for (const DrawObject* o = TheNote().m_pFirst; o != nullptr; o = o->m_pNext) {
+      if (dynamic_cast<const Stroke*>(o) != nullptr) rows.push_back(PointsOf(o));
+    }
+    return rows;
+  };
+  EXPECT_EQ(strokes(), kept);
+
+  Command(ID_EDIT_UNDO);
+  EXPECT_EQ(strokes(), (std::vector<std::vector<Point>>{Row(0), Row(1), Row(2)}));
+  Command(ID_EDIT_REDO);
+  EXPECT_EQ(strokes(), kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstMiddleLast, SelectionEraseTest, ::testing::Values(0, 1, 2));
+
+TEST_F(SelectionTest, EraseWithoutALassoDoesNothing) {
+  AddStroke({{60, 60}, {200, 60}});
+  Doc().SetModifiedFlag(FALSE);
+  Command(ID_EDIT_ERASE);
+  EXPECT_FALSE(Doc().IsModified());
+  EXPECT_EQ(Count(TheNote().m_pFirst), 1);
+}
+
+TEST_F(SelectionTest, TheDeleteKeyErasesTheSelection) {
+  AddStroke({{80, 80}, {120, 120}});
+  Lasso(50, 50, 150, 150);
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+  QApplication::sendEvent(View().GetHostWidget(), &press);
+  EXPECT_EQ(View().m_pSelection, nullptr);
+  EXPECT_NE(dynamic_cast<const EraseRecord*>(TheNote().m_pLast), nullptr);
+  EXPECT_EQ(TheNote().m_pFirst, TheNote().m_pLast);
+}
+
+// The selection tool is reachable from the Edit menu and the toolbar.
+TEST_F(SelectionTest, TheEditMenuAndTheToolbarReachTheSelectionCommands) {
+  EXPECT_NE(Frame().GetMenu()->GetMenuState(ID_TOOLS_SELECT, MF_BYCOMMAND), UINT(-1));
+  EXPECT_NE(Frame().GetMenu()->GetMenuState(ID_EDIT_ERASE, MF_BYCOMMAND), UINT(-1));
+  ASSERT_TRUE(Frame().m_wndCommandBar.ClickButtonForTesting(ID_TOOLS_SELECT));
+  AfxPumpMessagesForTesting();
+  EXPECT_TRUE(View().m_bSelectTool);
+  EXPECT_TRUE(MenuChecked(ID_TOOLS_SELECT));
+}
+
+struct LeaveCase {
+  UINT nID;
+  bool bKeepsSelection;
+};
+
+class SelectionLeaveTest : public EditingTest, public ::testing::WithParamInterface<LeaveCase> {};
+
+// The pens end the selection tool and clear the lasso from the window; the
+// marker only changes the ink.
+TEST_P(SelectionLeaveTest, PensEndTheSelectionToolButTheMarkerKeepsIt) {
+  const LeaveCase& c = GetParam();
+  AddStroke({{80, 80}, {120, 120}});
+  Lasso(50, 50, 150, 150);
+  AfxPumpMessagesForTesting();
+  auto lassoPixels = [&] {
+    int n = 0;
+    for (int x = 55; x < 145; ++x) n += Pixel(x, 50) != kWhite ? 1 : 0;
+    return n;
+  };
+  ASSERT_GT(lassoPixels(), 0);
+
+  CDialog::SetModalHookForTesting([](CDialog& d) { d.EndDialog(IDCANCEL); });
+  Command(c.nID);
+  AfxPumpMessagesForTesting();
+  EXPECT_EQ(View().m_bSelectTool, c.bKeepsSelection);
+  EXPECT_EQ(View().m_pSelection != nullptr, c.bKeepsSelection);
+  EXPECT_EQ(lassoPixels() > 0, c.bKeepsSelection);
+  if (!c.bKeepsSelection) {
+    EXPECT_EQ(SelectedFlags(TheNote()), (std::vector<bool>{false}));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pens, SelectionLeaveTest,
+                         ::testing::Values(LeaveCase{ID_TOOLS_BLUEPEN, false},
+                                           LeaveCase{ID_TOOLS_REDPEN, false},
+                                           LeaveCase{ID_TOOLS_PENCIL, false},
+                                           LeaveCase{ID_TOOLS_CUSTOMPEN, false},
+                                           LeaveCase{ID_TOOLS_YELLOWMARKER, true}));
+
+}  // namespace
