@@ -50,6 +50,23 @@ TEST_F(HistoryCommandTest, UndoAndRedoStepThroughTheStrokesAndWritingEndsRedo) {
   EXPECT_EQ(Shown(), (std::vector<bool>{true, true, false, true}));
 }
 
+// An undo in the middle of a stroke takes that stroke; the moves after it
+// start a new stroke and leave the older ink alone.
+TEST_F(HistoryCommandTest, UndoWhileWritingLeavesTheEarlierStrokeAlone) {
+  WriteRow(0);
+  const std::vector<Point> first = PointsOf(TheNote().m_pLast);
+  Down(40, RowOf(1));
+  Move(240, RowOf(1));
+  Command(ID_EDIT_UNDO);
+  EXPECT_EQ(Count(TheNote().m_pFirst), 1);
+  Move(200, RowOf(2));
+  Move(100, RowOf(2) + 20);
+  Up(100, RowOf(2) + 20);
+  ASSERT_EQ(Count(TheNote().m_pFirst), 2);
+  EXPECT_EQ(PointsOf(TheNote().m_pFirst), first);
+  EXPECT_EQ(PointsOf(TheNote().m_pLast), (std::vector<Point>{{200, RowOf(2)}, {100, RowOf(2) + 20}}));
+}
+
 // Nothing to undo still counts as a change and redraws the window.
 TEST_F(HistoryCommandTest, UndoOnAnEmptyNoteMarksItAndRedraws) {
   const RECT mark{300, 300, 330, 330};
