@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Draws Scrivlet's toolbar strips and program icon.
 
-Writes app/resources/toolbar128.png (five 32 x 32 images), toolbar136.png
-(five 16 x 15 images), scrivlet.svg and scrivlet-<size>.png for the hicolor
+Writes app/resources/toolbar128.png (six 32 x 32 images), toolbar136.png
+(six 16 x 15 images), scrivlet.svg and scrivlet-<size>.png for the hicolor
 sizes. Only the standard library is used, so the pictures can be redrawn
 anywhere; the build itself uses the committed files and needs no image tools.
 
@@ -257,12 +257,23 @@ def draw_auto_scroll(pm, s):
                               (ax + 1.1 * s, 8.6 * s), (ax - 1.1 * s, 8.6 * s)])), "green")
 
 
+def draw_select(pm, s):
+    """A dashed lasso around a short stroke of ink."""
+    cx, cy = pm.w / 2, pm.h / 2
+    r1 = min(pm.w, pm.h) / 2 - 0.3 * s
+    r0 = r1 - 1.4 * s
+    for a in range(0, 360, 45):
+        pm.draw(Ring(cx, cy, r0, r1, a, (a + 26) % 360), "black", outline=None)
+    pm.draw(Capsule((cx - 2.6 * s, cy + 1.6 * s), (cx + 2.6 * s, cy - 1.6 * s), 1.6 * s), "blue", outline=None)
+
+
 def toolbar_strip(w, h, s):
     images = []
     pen = draw_pen16 if s == 1 else (lambda pm, *a, **k: draw_pen(pm, s, *a, **k))
     for draw in (lambda pm: pen(pm, "blue", "navy", "navy"),
                  lambda pm: pen(pm, "red", "maroon", "maroon"),
                  lambda pm: pen(pm, "yellow", "olive", "red", pencil=True),
+                 lambda pm: draw_select(pm, s),
                  lambda pm: draw_undo(pm, s),
                  lambda pm: draw_auto_scroll(pm, s)):
         pm = Pixmap(w, h)
@@ -404,8 +415,8 @@ def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "app", "resources")
     os.makedirs(out, exist_ok=True)
-    write_png(os.path.join(out, "toolbar128.png"), 160, 32, toolbar_strip(32, 32, 2))
-    write_png(os.path.join(out, "toolbar136.png"), 80, 15, toolbar_strip(16, 15, 1))
+    write_png(os.path.join(out, "toolbar128.png"), 6 * 32, 32, toolbar_strip(32, 32, 2))
+    write_png(os.path.join(out, "toolbar136.png"), 6 * 16, 15, toolbar_strip(16, 15, 1))
     with open(os.path.join(out, "scrivlet.svg"), "w") as f:
         f.write(icon_svg())
     for size in ICON_SIZES:

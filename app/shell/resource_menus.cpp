@@ -33,6 +33,9 @@ std::vector<MenuResourceItem> EditMenu() {
       Separator(),
       Item("Rotate left", ID_EDIT_ROTATELEFT),
       Item("Rotate right", ID_EDIT_ROTATERIGHT),
+      Separator(),
+      Item("Select", ID_TOOLS_SELECT),
+      Item("Erase selection", ID_EDIT_ERASE),
   };
 }
 

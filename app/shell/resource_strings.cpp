@@ -40,6 +40,8 @@ const std::vector<StringResource>& ScrivletStrings() {
       {ID_TOOLS_YELLOWMARKER, "Yellow marker pen\nYellow marker"},
       {ID_VIEW_READONLY, "Read only mode"},
       {ID_APP_QUIT, "Exit from Scrivlet"},
+      {ID_TOOLS_SELECT, "Select strokes with a lasso\nSelect"},
+      {ID_EDIT_ERASE, "Erase the selected strokes\nErase selection"},
 
       // Tooltips of the command bar buttons.
       {65000, "New"},
@@ -54,6 +56,7 @@ const std::vector<StringResource>& ScrivletStrings() {
       {65009, "Pencil"},
       {65010, "Undo"},
       {65011, "Auto scroll"},
+      {65012, "Select"},
   };
   return strings;
 }

@@ -22,7 +22,8 @@ const std::vector<StringResource>& ScrivletStrings();
 MenuResource NoteMenu();
 MenuResource DocListMenu();
 std::vector<ACCEL> NoteAccelerators();
-// Five image buttons: three pens, a separator, Undo and Auto scroll.
+// Six image buttons: three pens, the selection tool, a separator, Undo and
+// Auto scroll.
 ToolBarResource NoteToolBar(int cxImage, int cyImage);
 
 void RegisterScrivletResources();
