@@ -29,6 +29,7 @@ FileDialogRequest MakeRequest(const OPENFILENAME& ofn, bool bSave) {
     request.filters.emplace_back(Utf16ToUtf8(description), Utf16ToUtf8(pattern));
   }
   request.nFilterIndex = ofn.nFilterIndex == 0 ? 1 : int(ofn.nFilterIndex);
+  request.bConfirmOverwrite = (ofn.Flags & OFN_OVERWRITEPROMPT) != 0;
   return request;
 }
 

@@ -54,6 +54,8 @@ struct FileDialogRequest {
   std::string strProposedName;  // the initial contents of lpstrFile
   std::vector<std::pair<std::string, std::string>> filters;  // UTF-8 pairs
   int nFilterIndex = 1;  // 1-based
+  // A save dialog asks before an existing file is chosen (OFN_OVERWRITEPROMPT).
+  bool bConfirmOverwrite = true;
 };
 
 struct FileDialogAnswer {

@@ -24,8 +24,11 @@ std::optional<FileDialogAnswer> ShowQtFileDialog(const FileDialogRequest& reques
   dialog.setWindowTitle(QString::fromStdString(request.strTitle));
   dialog.setAcceptMode(request.bSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(request.bSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  // Replacing an existing file is always confirmed, whatever the flags say:
-  // the question costs a click, the silent replacement a note.
+  // Only a caller that passed OFN_OVERWRITEPROMPT (the document's Save As)
+  // is asked before an existing file is chosen; the export replaces silently.
+  if (request.bSave && !request.bConfirmOverwrite) {
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+  }
   QStringList nameFilters;
   for (const auto& [description, pattern] : request.filters) {
     nameFilters << QString::fromStdString(QtNameFilter(description, pattern));
