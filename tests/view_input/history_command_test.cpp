@@ -1,7 +1,12 @@
 // The Undo and Redo commands of the view: the note's step, the modified
 // flag, the redraw and the end of any auto scroll.
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
 #include "input_fixture.h"
 #include "model/note.h"
+#include "platform/ui/command_bar.h"
 #include "platform/ui/message_loop.h"
 #include "storage/doc/scrivlet_doc.h"
 #include "view/command_ids.h"
@@ -65,6 +70,23 @@ TEST_F(HistoryCommandTest, UndoWhileWritingLeavesTheEarlierStrokeAlone) {
   ASSERT_EQ(Count(TheNote().m_pFirst), 2);
   EXPECT_EQ(PointsOf(TheNote().m_pFirst), first);
   EXPECT_EQ(PointsOf(TheNote().m_pLast), (std::vector<Point>{{200, RowOf(2)}, {100, RowOf(2) + 20}}));
+}
+
+// The toolbar button and Ctrl+Z reach the same command as the menu item.
+TEST_F(HistoryCommandTest, TheToolbarButtonAndCtrlZUndo) {
+  WriteRow(0);
+  WriteRow(1);
+  WriteRow(2);
+  ASSERT_TRUE(Frame().m_wndCommandBar.ClickButtonForTesting(ID_EDIT_UNDO));
+  AfxPumpMessagesForTesting();
+  EXPECT_EQ(Count(TheNote().m_pFirst), 2);
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier);
+  QCoreApplication::sendEvent(View().GetHostWidget(), &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Z, Qt::ControlModifier);
+  QCoreApplication::sendEvent(View().GetHostWidget(), &release);
+  AfxPumpMessagesForTesting();
+  EXPECT_EQ(Count(TheNote().m_pFirst), 1);
+  EXPECT_EQ(Shown(), (std::vector<bool>{true, false, false, false}));
 }
 
 // Nothing to undo still counts as a change and redraws the window.
