@@ -44,7 +44,16 @@ TEST_F(SelectionTest, ALassoTakesTheStrokesItEnclosesOrCrossesButNeverATap) {
   AddStroke({{80, 80}, {120, 120}});                 // wholly inside
   AddStroke({{300, 300}, {350, 300}});               // far outside
   AddStroke({{20, 20}, {30, 30}, {40, 20}});         // outside, near a corner
-  Lasso(50, 50, 200, 150);
+  Command(ID_TOOLS_SELECT);
+  Down(50, 50);
+  Move(200, 50);
+  // The lasso is drawn on the window as it grows, before any paint.
+  int drawn = 0;
+  for (int x = 60; x < 190; ++x) drawn += Pixel(x, 50) != kWhite ? 1 : 0;
+  EXPECT_GT(drawn, 0);
+  Move(200, 150);
+  Move(50, 150);
+  Up(50, 150);
 
   ASSERT_NE(View().m_pSelection, nullptr);
   EXPECT_TRUE(View().m_pSelection->m_bClosed);
@@ -96,6 +105,27 @@ TEST_F(SelectionTest, ADownElsewhereDropsTheSelectionForANewLasso) {
   Move(260, 380);
   Up(260, 380);
   EXPECT_EQ(SelectedFlags(TheNote()), (std::vector<bool>{false, true}));
+}
+
+// A drag repaints through the buffer even with buffering off, which it then
+// leaves off; the lift repaints nothing more.
+TEST_F(SelectionTest, MovingRepaintsTheSelectionAtItsNewPlace) {
+  AddStroke({{100, 100}, {140, 100}}, 4);
+  View().RedrawNow();
+  Lasso(80, 80, 160, 120);
+  AfxPumpMessagesForTesting();
+  ASSERT_EQ(Pixel(120, 100), 0x00800000u);
+  ASSERT_FALSE(View().m_bDoubleBuffer);
+  Down(120, 110);
+  Move(170, 150);
+  EXPECT_FALSE(View().m_bDoubleBuffer);
+  // The buffer holds 16-bit colours, so the ink is only nearly the pen's.
+  EXPECT_NE(Pixel(170, 140), kWhite);
+  EXPECT_EQ(Pixel(120, 100), kWhite);
+  Smudge(RECT{120, 95, 130, 105}, 0x000000FF);
+  Up(170, 150);
+  AfxPumpMessagesForTesting();
+  EXPECT_EQ(Pixel(125, 100), 0x000000FFu);
 }
 
 struct MoveCase {
