@@ -1,5 +1,7 @@
 // Pens, the selection tool, paper and double buffering: what each command
 // sets and the marks it leaves on the frame's menu and toolbar.
+#include <string>
+
 #include "app/shell/custom_pen_dlg.h"
 #include "editing_fixture.h"
 #include "model/note.h"
@@ -72,7 +74,10 @@ TEST_P(PenScreenTest, PresetsTakeTheirPenAndMoveTheMarks) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, PenScreenTest,
                          ::testing::Values(ScreenCase{{240, 320}, 2, 2, 30},
-                                           ScreenCase{{480, 640}, 4, 3, 60}));
+                                           ScreenCase{{480, 640}, 4, 3, 60}),
+                         [](const auto& p) {
+                           return "Width" + std::to_string(p.param.screen.cx);
+                         });
 
 // Cancel keeps the pen, whatever was changed in the dialog, but the check
 // still moves to Custom pen and every pen button is released.

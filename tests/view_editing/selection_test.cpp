@@ -5,7 +5,9 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
+#include <string>
 
 #include "editing_fixture.h"
 #include "model/edit_record.h"
@@ -176,7 +178,12 @@ INSTANTIATE_TEST_SUITE_P(Steps, SelectionMoveTest,
                          ::testing::Values(MoveCase{1.0, -1, 6, 0}, MoveCase{1.0, 1, 3, 3},
                                            MoveCase{1.0, -2, 3, -3}, MoveCase{1.0, 7, 2, 14},
                                            MoveCase{2.0, 3, 2, 4}, MoveCase{2.0, -1, 4, 0},
-                                           MoveCase{0.5, 3, 2, 12}));
+                                           MoveCase{0.5, 3, 2, 12}),
+                         [](const auto& p) {
+                           const MoveCase& c = p.param;
+                           return "Zoom" + std::to_string(int(c.zoom * 100)) + "Step" +
+                                  (c.step < 0 ? "Minus" : "") + std::to_string(std::abs(c.step));
+                         });
 
 // Stroke and lasso for the handle drags: the lasso's outer box (its bounds
 // grown by its pen width, 4) is (276, 276)-(364, 344).
@@ -377,6 +384,7 @@ INSTANTIATE_TEST_SUITE_P(Pens, SelectionLeaveTest,
                                            LeaveCase{ID_TOOLS_REDPEN, false},
                                            LeaveCase{ID_TOOLS_PENCIL, false},
                                            LeaveCase{ID_TOOLS_CUSTOMPEN, false},
-                                           LeaveCase{ID_TOOLS_YELLOWMARKER, true}));
+                                           LeaveCase{ID_TOOLS_YELLOWMARKER, true}),
+                         [](const auto& p) { return "Command" + std::to_string(p.param.nID); });
 
 }  // namespace
