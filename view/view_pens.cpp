@@ -1,11 +1,11 @@
 // Pens, tools, paper and double buffering, and the marks that show them.
 #include <iterator>
 
-#include "app/shell/custom_pen_dlg.h"
 #include "model/note.h"
 #include "storage/doc/scrivlet_doc.h"
 #include "view/command_ids.h"
 #include "view/scrivlet_view.h"
+#include "view/custom_pen_prompt.h"
 
 namespace {
 
@@ -90,10 +90,7 @@ void CScrivletView::OnYellowMarker() { TakePreset(*this, kYellowMarker); }
 // The dialog's pen is taken back whatever it returned: Cancel leaves the copy
 // made here untouched. The check moves to Custom pen either way.
 void CScrivletView::OnCustomPen() {
-  CCustomPenDlg dialog(nullptr);
-  *dialog.GetPen() = m_pen;
-  dialog.DoModal();
-  m_pen = *dialog.GetPen();
+  PromptForCustomPen(m_pen);
   SetSelectTool(false);
   UpdatePenMarks(ID_TOOLS_CUSTOMPEN);
 }

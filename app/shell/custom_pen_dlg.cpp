@@ -6,6 +6,7 @@
 #include "platform/gdi/gdi_guards.h"
 #include "platform/ui/message_map.h"
 #include "platform/ui/paint_dc.h"
+#include "view/custom_pen_prompt.h"
 
 namespace {
 
@@ -147,4 +148,13 @@ void CCustomPenDlg::OnLButtonUp(UINT /*nFlags*/, CPoint /*point*/) {
 void CCustomPenDlg::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
   Invalidate(FALSE);
   CDialog::OnHScroll(nSBCode, nPos, pScrollBar);
+}
+
+void InstallCustomPenPrompt() {
+  SetCustomPenPrompt([](PenStyle& pen) {
+    CCustomPenDlg dialog(nullptr);
+    *dialog.GetPen() = pen;
+    dialog.DoModal();
+    pen = *dialog.GetPen();
+  });
 }

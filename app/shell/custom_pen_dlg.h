@@ -44,3 +44,7 @@ class CCustomPenDlg : public CDialog {
   void LayOutPalette();
   RECT ControlRect(int nID) const;
 };
+
+// Lets the note view's Custom pen command run this dialog (the view sits below
+// the application layer and cannot name it).
+void InstallCustomPenPrompt();

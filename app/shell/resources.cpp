@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include "app/shell/custom_pen_dlg.h"
 #include "app/shell/resource_dialogs.h"
 
 namespace {
@@ -74,4 +75,5 @@ void RegisterScrivletResources() {
   RegisterStrip(IDR_TOOLBAR_SMALL, kSmallStrip, 16, 15);
   RegisterIconResource(IDR_MAINFRAME, ReadImage(kIcon));
   RegisterScrivletDialogs();
+  InstallCustomPenPrompt();
 }
