@@ -77,7 +77,7 @@ bool WritePng(const Note& note, double zoom, const std::string& out) {
 }  // namespace
 
 int RunExportCommand(int argc, char** argv, int first) {
-  auto args = ParseCliArguments("export", CliOptionSpec{{"output", "format", "zoom"}, {}}, argc, argv, first);
+  auto args = ParseCliArguments("export", CliOptionTable{{"output", "format", "zoom"}, {}}, argc, argv, first);
   if (!args) return kCliUsage;
   if (args->help) {
     std::fputs(kExportHelp, stdout);

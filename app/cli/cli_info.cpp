@@ -126,7 +126,7 @@ void PrintJson(const Note& note, int version) {
 }  // namespace
 
 int RunInfoCommand(int argc, char** argv, int first) {
-  auto args = ParseCliArguments("info", CliOptionSpec{{}, {"json"}}, argc, argv, first);
+  auto args = ParseCliArguments("info", CliOptionTable{{}, {"json"}}, argc, argv, first);
   if (!args) return kCliUsage;
   if (args->help) {
     std::fputs(kInfoHelp, stdout);

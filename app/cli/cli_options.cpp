@@ -12,7 +12,7 @@ bool Has(const std::vector<std::string>& names, const std::string& name) {
 
 }  // namespace
 
-std::optional<CliArguments> ParseCliArguments(const char* command, const CliOptionSpec& spec, int argc,
+std::optional<CliArguments> ParseCliArguments(const char* command, const CliOptionTable& table, int argc,
                                               char** argv, int first) {
   CliArguments args;
   bool haveNote = false;
@@ -50,11 +50,11 @@ std::optional<CliArguments> ParseCliArguments(const char* command, const CliOpti
       CliUsageError(std::string(command) + ": unknown option '" + arg + "'");
       return std::nullopt;
     }
-    if (Has(spec.flags, name) && !value) {
+    if (Has(table.flags, name) && !value) {
       args.flags.insert(name);
       continue;
     }
-    if (!Has(spec.valued, name)) {
+    if (!Has(table.valued, name)) {
       CliUsageError(std::string(command) + ": unknown option '" + arg + "'");
       return std::nullopt;
     }

@@ -14,11 +14,11 @@ struct CliArguments {
   bool help = false;
 };
 
-struct CliOptionSpec {
+struct CliOptionTable {
   std::vector<std::string> valued;  // long names taking a value; "output" is also -o
   std::vector<std::string> flags;
 };
 
 // Parses argv[first..]; on a usage error prints it and returns nullopt.
-std::optional<CliArguments> ParseCliArguments(const char* command, const CliOptionSpec& spec, int argc,
+std::optional<CliArguments> ParseCliArguments(const char* command, const CliOptionTable& table, int argc,
                                               char** argv, int first);

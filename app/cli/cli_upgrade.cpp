@@ -18,7 +18,7 @@ const char kUpgradeHelp[] =
 }  // namespace
 
 int RunUpgradeCommand(int argc, char** argv, int first) {
-  auto args = ParseCliArguments("upgrade", CliOptionSpec{{"output"}, {}}, argc, argv, first);
+  auto args = ParseCliArguments("upgrade", CliOptionTable{{"output"}, {}}, argc, argv, first);
   if (!args) return kCliUsage;
   if (args->help) {
     std::fputs(kUpgradeHelp, stdout);
