@@ -33,48 +33,82 @@ Stroke::~Stroke() {
 
 namespace {
 
-// L lies on the segment from P to n, decided exactly: L is on the line through
-// P and n (zero cross product) and between them (the vectors from L to both
-// ends point apart, or L is an end). For P = n this leaves only L = P. It is
-// the same decision as testing the box of P and n, and it needs no branch on
-// the direction of P-n, which handwriting makes unpredictable.
-bool LiesBetween(Point p, Point l, Point n) {
+// L lies on the segment from P to n: on their line, (L-P) x (n-L) = 0, and
+// between them, (L-P) . (n-L) >= 0 (for P = n this leaves only L = P). It is
+// the same decision as testing the box of P and n, without branches on the
+// direction of P-n, which handwriting makes unpredictable. The cross product
+// is twice the area of the triangle P, L, n, which in the int32 plane is
+// below 2^64, so products taken modulo 2^64 are equal exactly when the true
+// ones are; only the dot product of collinear points needs 128 bits.
+inline bool LiesBetween(Point p, Point l, Point n) {
   const std::int64_t ax = std::int64_t(l.x) - p.x, ay = std::int64_t(l.y) - p.y;
   const std::int64_t bx = std::int64_t(n.x) - l.x, by = std::int64_t(n.y) - l.y;
-  const WideInt cross = WideInt(ax) * by - WideInt(ay) * bx;
-  const WideInt dot = WideInt(ax) * bx + WideInt(ay) * by;
-  return (cross == 0) & (dot >= 0);
+  if (std::uint64_t(ax) * std::uint64_t(by) != std::uint64_t(ay) * std::uint64_t(bx)) return false;
+  return WideInt(ax) * bx + WideInt(ay) * by >= 0;
 }
 
-}  // namespace
+inline void WidenBounds(Rect& r, Point n) {
+  r.left = std::min(r.left, n.x);
+  r.top = std::min(r.top, n.y);
+  r.right = std::max(r.right, n.x);
+  r.bottom = std::max(r.bottom, n.y);
+}
 
-bool Stroke::TryAddPoint(Point n) {
-  if (m_pPrevPoint != nullptr && LiesBetween(*m_pPrevPoint, *m_pLastPoint, n)) {
-    // Collinear in the same direction: the middle point carries nothing.
-    *m_pLastPoint = n;
+// The steps of AddPoint for what is rare: the first two points (the first
+// one sets the bounds) and a full last block. The point chain and the bounds
+// are public, so this needs no place in the class.
+[[gnu::noinline]] bool AddPointSlow(Stroke& s, Point n) {
+  const Point* prev = s.m_pPrevPoint;
+  Point* last = s.m_pLastPoint;
+  if (prev != nullptr && LiesBetween(*prev, *last, n)) {
+    *last = n;
   } else {
-    PointBlock* block = m_pLastBlock;
+    PointBlock* block = s.m_pLastBlock;
     if (block->m_nCount == PointBlock::kCapacity) {
       // Refusing the point keeps the stroke whole when memory runs out.
       block = new (std::nothrow) PointBlock;
       if (block == nullptr) return false;
-      m_pLastBlock->m_pNext = block;
-      m_pLastBlock = block;
+      s.m_pLastBlock->m_pNext = block;
+      s.m_pLastBlock = block;
     }
     Point* slot = &block->m_points[block->m_nCount++];
     *slot = n;
-    m_pPrevPoint = m_pLastPoint;
+    s.m_pPrevPoint = last;
+    s.m_pLastPoint = slot;
+  }
+  if (s.m_bHasBounds == 0) {
+    s.m_rcBounds = Rect{n.x, n.y, n.x, n.y};
+    s.m_bHasBounds = 1;
+  } else {
+    WidenBounds(s.m_rcBounds, n);
+  }
+  return true;
+}
+
+}  // namespace
+
+// Runs for every point the stylus reports and every point a file holds, so
+// the common case is a leaf of a few dozen instructions; the rare ones go to
+// AddPointSlow as tail calls.
+bool Stroke::TryAddPoint(Point n) {
+  const Point* prev = m_pPrevPoint;
+  if (prev == nullptr) [[unlikely]] return AddPointSlow(*this, n);
+  Point* last = m_pLastPoint;
+  // Collinear in the same direction: the middle point carries nothing.
+  if (LiesBetween(*prev, *last, n)) {
+    *last = n;
+  } else {
+    PointBlock* block = m_pLastBlock;
+    const std::int32_t count = block->m_nCount;
+    if (count == PointBlock::kCapacity) [[unlikely]] return AddPointSlow(*this, n);
+    Point* slot = &block->m_points[count];
+    *slot = n;
+    block->m_nCount = count + 1;
+    m_pPrevPoint = last;
     m_pLastPoint = slot;
   }
-  if (m_bHasBounds == 0) {
-    m_rcBounds = Rect{n.x, n.y, n.x, n.y};
-    m_bHasBounds = 1;
-  } else {
-    m_rcBounds.left = std::min(m_rcBounds.left, n.x);
-    m_rcBounds.top = std::min(m_rcBounds.top, n.y);
-    m_rcBounds.right = std::max(m_rcBounds.right, n.x);
-    m_rcBounds.bottom = std::max(m_rcBounds.bottom, n.y);
-  }
+  // A stroke of two or more points already has its bounds.
+  WidenBounds(m_rcBounds, n);
   return true;
 }
 
