@@ -39,7 +39,7 @@ struct ScreenCase {
 
 class PenScreenTest : public PenTest, public ::testing::WithParamInterface<ScreenCase> {
  protected:
-  void SetUp() override { Start(GetParam().screen); }
+  void SetUp() override { Open(GetParam().screen); }
 };
 
 TEST_P(PenScreenTest, PresetsTakeTheirPenAndMoveTheMarks) {
