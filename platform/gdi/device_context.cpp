@@ -4,8 +4,8 @@
 
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_objects.h"
+#include "platform/gdi/pixel_rows.h"
 #include "platform/gdi/raster.h"
-#include "platform/gdi/raster_stamps.h"
 
 namespace {
 
@@ -17,21 +17,6 @@ RECT Intersect(const RECT& a, const RECT& b) {
 }
 
 bool Empty(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
-
-// 5-6-5 to 32 bits, widened by repeating the high bits as Rgb565ToXrgb does;
-// written out so that the loop vectorises. Copying the buffer to the window
-// is a fixed part of every repaint, so GCC also builds a wider-vector copy
-// that runs where the processor has it.
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
-__attribute__((target_clones("avx2", "default")))
-#endif
-void WidenRow(const std::uint16_t* __restrict s, std::uint32_t* __restrict d, int n) {
-  for (int i = 0; i < n; ++i) {
-    const std::uint32_t v = s[i];
-    const std::uint32_t r5 = v >> 11, g6 = (v >> 5) & 0x3F, b5 = v & 0x1F;
-    d[i] = 0xFF000000u | (((r5 << 3) | (r5 >> 2)) << 16) | (((g6 << 2) | (g6 >> 4)) << 8) | ((b5 << 3) | (b5 >> 2));
-  }
-}
 
 RECT Unite(const RECT& a, const RECT& b) {
   if (Empty(a)) return b;
@@ -156,38 +141,14 @@ BOOL DeviceContext::Polyline(const POINT* points, int count) {
   const RECT clip{m_clip.left + m_origin.x, m_clip.top + m_origin.y, m_clip.right + m_origin.x,
                   m_clip.bottom + m_origin.y};
   Rasterizer r(m_surface, clip, m_pen->color);
-  const std::int64_t ox = m_origin.x, oy = m_origin.y;
   if (m_pen->width <= 1) {
     // A Polyline starts its dash pattern afresh; LineTo continues it from
     // the previous LineTo, so a path of short lines still shows dashes.
     long phase = m_bContinueDash ? m_dashPhase : 0;
-    long* dash = m_pen->style == PS_DASH ? &phase : nullptr;
-    const Stamp* table = dash == nullptr ? StampTable(1) : nullptr;
-    for (int i = 1; i < count; ++i) {
-      const POINT a = points[i - 1], b = points[i];
-      const Stamp* st = StampAt(table, std::int64_t(b.x) - a.x, std::int64_t(b.y) - a.y);
-      if (st != nullptr)
-        r.Stamp(*st, a.x + ox, a.y + oy);
-      else
-        r.ThinLine(a.x + ox, a.y + oy, b.x + ox, b.y + oy, dash);
-    }
+    r.Polyline(points, count, m_origin.x, m_origin.y, 1, m_pen->style == PS_DASH ? &phase : nullptr);
     if (m_bContinueDash) m_dashPhase = phase;
   } else {
-    const int w = m_pen->width;
-    const Stamp* table = StampTable(w);
-    r.Disc(points[0].x + ox, points[0].y + oy, w);
-    for (int i = 1; i < count; ++i) {
-      const POINT a = points[i - 1], b = points[i];
-      if (a.x == b.x && a.y == b.y) continue;
-      // Far-apart points can differ by more than an int holds.
-      const Stamp* st = StampAt(table, std::int64_t(b.x) - a.x, std::int64_t(b.y) - a.y);
-      if (st != nullptr) {
-        r.Stamp(*st, a.x + ox, a.y + oy);
-      } else {
-        r.SegmentBody(a.x + ox, a.y + oy, b.x + ox, b.y + oy, w);
-        r.Disc(b.x + ox, b.y + oy, w);
-      }
-    }
+    r.Polyline(points, count, m_origin.x, m_origin.y, m_pen->width, nullptr);
   }
   m_dirty = Unite(m_dirty, r.Touched());
   return TRUE;
@@ -247,7 +208,7 @@ BOOL DeviceContext::BitBlt(int x, int y, int width, int height, HDC source, int 
     const bool s16 = src.format == PixelFormat::Rgb565BottomUp;
     const bool d16 = m_surface.format == PixelFormat::Rgb565BottomUp;
     if (s16 && !d16) {
-      WidenRow(reinterpret_cast<const std::uint16_t*>(sp) + scol, reinterpret_cast<std::uint32_t*>(dp) + l, n);
+      WidenRow565(reinterpret_cast<const std::uint16_t*>(sp) + scol, reinterpret_cast<std::uint32_t*>(dp) + l, n);
     } else if (!s16 && d16) {
       const auto* s = reinterpret_cast<const std::uint32_t*>(sp) + scol;
       auto* d = reinterpret_cast<std::uint16_t*>(dp) + l;

@@ -1,5 +1,6 @@
 #include "platform/gdi/raster.h"
 
+#include "platform/gdi/pixel_rows.h"
 #include "platform/gdi/raster_stamps.h"
 
 #include <algorithm>
@@ -50,6 +51,7 @@ bool CutSegment(std::int64_t& ax, std::int64_t& ay, std::int64_t& bx, std::int64
 
 Rasterizer::Rasterizer(const PixelSurface& s, const RECT& clip, COLORREF color)
     : m_b16(s.format == PixelFormat::Rgb565BottomUp),
+      m_width(s.width),
       m_value(m_b16 ? ColorTo565(color) : ColorToXrgb(color)),
       m_cl(clip.left),
       m_ct(clip.top),
@@ -115,7 +117,30 @@ void Rasterizer::Fill(std::int64_t left, std::int64_t top, std::int64_t right, s
   if (NothingVisible()) return;
   top = std::max(top, m_ct);
   bottom = std::min(bottom, m_cb);
-  for (std::int64_t y = top; y < bottom; ++y) Span(y, left, right - 1);
+  left = std::max(left, m_cl);
+  right = std::min(right, m_cr);
+  if (top >= bottom || left >= right) return;
+  m_tl = std::min(m_tl, left);
+  m_tr = std::max(m_tr, right - 1);
+  m_tt = std::min(m_tt, top);
+  m_tb = std::max(m_tb, bottom - 1);
+  const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(right - left);
+  if (m_b16) {
+    const auto value = static_cast<std::uint16_t>(m_value);
+    if (n == m_width && -m_pitch == 2 * m_width) {
+      // Whole unpadded rows lie back to back, the bottom one first: one fill.
+      auto* first = reinterpret_cast<std::uint16_t*>(m_pTop + static_cast<std::intptr_t>(bottom - 1) * m_pitch);
+      FillRow16(first, n * static_cast<std::ptrdiff_t>(bottom - top), value);
+      return;
+    }
+    for (std::int64_t y = top; y < bottom; ++y)
+      FillRow16(reinterpret_cast<std::uint16_t*>(m_pTop + static_cast<std::intptr_t>(y) * m_pitch) + left, n, value);
+    return;
+  }
+  for (std::int64_t y = top; y < bottom; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(m_pTop + static_cast<std::intptr_t>(y) * m_pitch) + left;
+    std::fill(row, row + n, m_value);
+  }
 }
 
 void Rasterizer::ThinLine(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by, long* dashPhase) {
@@ -377,61 +402,99 @@ void Rasterizer::SegmentBodyWide(std::int64_t ax, std::int64_t ay, std::int64_t 
 
 namespace {
 
-template <typename T>
-void FillStamp(std::uint8_t* top, std::intptr_t pitch, const ::Stamp& stamp, std::int64_t ax, std::int64_t ay,
-               T value) {
-  for (int i = 0; i < stamp.count; ++i) {
-    const StampSpan& sp = stamp.spans[i];
-    T* row = reinterpret_cast<T*>(top + static_cast<std::intptr_t>(ay + sp.dy) * pitch) + ax;
-    for (int x = sp.left; x <= sp.right; ++x) row[x] = value;
+// Spans of a stamp, the usual ones one to eight pixels long, are written
+// without a loop: up to three pixels as three stores of one pixel (some of
+// them the same), four to eight as two overlapping stores of four.
+inline void FillShort(std::uint16_t* a, int n, std::uint16_t value) {
+  if (n < 4) {
+    a[0] = value;
+    a[n > 1 ? 1 : 0] = value;
+    a[n - 1] = value;
+  } else if (n <= 8) {
+    const std::uint64_t p4 = value * 0x0001000100010001ull;
+    std::memcpy(a, &p4, 8);
+    std::memcpy(a + n - 4, &p4, 8);
+  } else {
+    std::fill(a, a + n, value);
   }
 }
 
-// 16-bit spans of up to eight pixels, the usual length in a stamp, are
-// written as two overlapping stores of a repeated pattern, which avoids a
-// loop whose trip count changes from span to span.
-template <>
-void FillStamp<std::uint16_t>(std::uint8_t* top, std::intptr_t pitch, const ::Stamp& stamp, std::int64_t ax,
-                              std::int64_t ay, std::uint16_t value) {
-  const std::uint64_t p4 = value * 0x0001000100010001ull;
-  const std::uint32_t p2 = value * 0x00010001u;
-  for (int i = 0; i < stamp.count; ++i) {
-    const StampSpan& sp = stamp.spans[i];
-    std::uint16_t* row = reinterpret_cast<std::uint16_t*>(top + static_cast<std::intptr_t>(ay + sp.dy) * pitch) + ax;
-    std::uint16_t* a = row + sp.left;
-    const int n = sp.right - sp.left + 1;
-    if (n >= 4 && n <= 8) {
-      std::memcpy(a, &p4, 8);
-      std::memcpy(a + n - 4, &p4, 8);
-    } else if (n >= 2 && n < 4) {
-      std::memcpy(a, &p2, 4);
-      std::memcpy(a + n - 2, &p2, 4);
-    } else {
-      for (int x = 0; x < n; ++x) a[x] = value;
-    }
-  }
-}
+inline void FillShort(std::uint32_t* a, int n, std::uint32_t value) { std::fill(a, a + n, value); }
 
 }  // namespace
 
-void Rasterizer::Stamp(const ::Stamp& stamp, std::int64_t ax, std::int64_t ay) {
-  if (stamp.count == 0) return;
+// A stamp's spans with the stamp at (ax, ay); whole stamps inside the clip go
+// without per-span clipping, and their box is the touched box.
+template <typename T>
+inline void Rasterizer::StampOn(const ::Stamp& stamp, std::int64_t ax, std::int64_t ay) {
   const std::int64_t l = ax + stamp.left, r = ax + stamp.right, t = ay + stamp.top, b = ay + stamp.bottom;
+  const StampSpan* sp = stamp.spans;
+  const StampSpan* const end = sp + stamp.count;
   if (l >= m_cl && r < m_cr && t >= m_ct && b < m_cb) {
-    // Wholly visible: no clipping per span, and the box is the touched box.
     if (l < m_tl) m_tl = l;
     if (r > m_tr) m_tr = r;
     if (t < m_tt) m_tt = t;
     if (b > m_tb) m_tb = b;
-    if (m_b16)
-      FillStamp<std::uint16_t>(m_pTop, m_pitch, stamp, ax, ay, static_cast<std::uint16_t>(m_value));
-    else
-      FillStamp<std::uint32_t>(m_pTop, m_pitch, stamp, ax, ay, m_value);
+    const std::intptr_t pitch = m_pitch;
+    std::uint8_t* const top = m_pTop;
+    const std::intptr_t rowAt = static_cast<std::intptr_t>(ay) * pitch;
+    const auto value = static_cast<T>(m_value);
+    for (; sp != end; ++sp) {
+      const int left = sp->left;
+      T* row = reinterpret_cast<T*>(top + (rowAt + sp->dy * pitch));
+      FillShort(row + (ax + left), sp->right - left + 1, value);
+    }
     return;
   }
   if (r < m_cl || l >= m_cr || b < m_ct || t >= m_cb) return;
-  for (int i = 0; i < stamp.count; ++i) {
-    const StampSpan& sp = stamp.spans[i];
-    Span(ay + sp.dy, ax + sp.left, ax + sp.right);
+  for (; sp != end; ++sp) Span(ay + sp->dy, ax + sp->left, ax + sp->right);
+}
+
+void Rasterizer::Stamp(const ::Stamp& stamp, std::int64_t ax, std::int64_t ay) {
+  if (stamp.count == 0) return;
+  if (m_b16)
+    StampOn<std::uint16_t>(stamp, ax, ay);
+  else
+    StampOn<std::uint32_t>(stamp, ax, ay);
+}
+
+template <typename T>
+void Rasterizer::PolylineOn(const POINT* points, int count, std::int64_t ox, std::int64_t oy, int width,
+                            long* dashPhase) {
+  if (width <= 1) {
+    const ::Stamp* table = dashPhase == nullptr ? StampTable(1) : nullptr;
+    for (int i = 1; i < count; ++i) {
+      const POINT a = points[i - 1], b = points[i];
+      const ::Stamp* st = StampAt(table, std::int64_t(b.x) - a.x, std::int64_t(b.y) - a.y);
+      if (st != nullptr) {
+        if (st->count != 0) StampOn<T>(*st, a.x + ox, a.y + oy);
+      } else {
+        ThinLine(a.x + ox, a.y + oy, b.x + ox, b.y + oy, dashPhase);
+      }
+    }
+    return;
   }
+  const ::Stamp* table = StampTable(width);
+  Disc(points[0].x + ox, points[0].y + oy, width);
+  for (int i = 1; i < count; ++i) {
+    const POINT a = points[i - 1], b = points[i];
+    if (a.x == b.x && a.y == b.y) continue;
+    // Far-apart points can differ by more than an int holds.
+    const ::Stamp* st = StampAt(table, std::int64_t(b.x) - a.x, std::int64_t(b.y) - a.y);
+    if (st != nullptr) {
+      if (st->count != 0) StampOn<T>(*st, a.x + ox, a.y + oy);
+    } else {
+      SegmentBody(a.x + ox, a.y + oy, b.x + ox, b.y + oy, width);
+      Disc(b.x + ox, b.y + oy, width);
+    }
+  }
+}
+
+void Rasterizer::Polyline(const POINT* points, int count, std::int64_t ox, std::int64_t oy, int width,
+                          long* dashPhase) {
+  if (NothingVisible() || points == nullptr || count < 1) return;
+  if (m_b16)
+    PolylineOn<std::uint16_t>(points, count, ox, oy, width, dashPhase);
+  else
+    PolylineOn<std::uint32_t>(points, count, ox, oy, width, dashPhase);
 }

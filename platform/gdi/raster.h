@@ -26,6 +26,11 @@ class Rasterizer {
   void SegmentBody(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by, int width);
   // A precomputed segment (raster_stamps.h) starting at a.
   void Stamp(const ::Stamp& stamp, std::int64_t ax, std::int64_t ay);
+  // A polyline of surface points (the DC's points plus (ox, oy)) with a pen
+  // `width` pixels across, as the device contexts draw it: a one-pixel pen
+  // (width <= 1) leaves out the final point and follows *dashPhase when given;
+  // a wide pen puts a disc on every vertex and a body along every segment.
+  void Polyline(const POINT* points, int count, std::int64_t ox, std::int64_t oy, int width, long* dashPhase);
   // Pixels [left, right) x [top, bottom).
   void Fill(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
 
@@ -34,6 +39,10 @@ class Rasterizer {
 
  private:
   void Span(std::int64_t y, std::int64_t x0, std::int64_t x1);  // x1 inclusive
+  template <typename T>
+  void StampOn(const ::Stamp& stamp, std::int64_t ax, std::int64_t ay);
+  template <typename T>
+  void PolylineOn(const POINT* points, int count, std::int64_t ox, std::int64_t oy, int width, long* dashPhase);
   void Plot(std::int64_t x, std::int64_t y);
   void SegmentBodyInt(std::int64_t ax, std::int64_t ay, std::int64_t dx, std::int64_t dy, int width);
   void SegmentBodyWide(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by, int width);
@@ -41,6 +50,7 @@ class Rasterizer {
   std::uint8_t* m_pTop;   // address of row 0
   std::intptr_t m_pitch;  // bytes from row y to row y + 1 (negative when bottom-up)
   bool m_b16;
+  std::int64_t m_width;    // of the surface, in pixels
   std::uint32_t m_value;
   std::int64_t m_cl, m_ct, m_cr, m_cb;
   std::int64_t m_tl, m_tt, m_tr, m_tb;  // touched box, inclusive while filling
