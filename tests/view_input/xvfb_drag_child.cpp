@@ -2,40 +2,22 @@
 // window, drags the real mouse pointer across the note view with xdotool and
 // prints the points of the stroke that the view captured, then the points
 // the drag went through, each in note units.
-#include <QApplication>
-#include <QElapsedTimer>
+#include <QPoint>
 #include <QWidget>
-#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/shell/main_frame.h"
-#include "app/shell/resources.h"
-#include "app/shell/scrivlet_app.h"
 #include "model/note.h"
 #include "model/stroke.h"
 #include "platform/ui/message_loop.h"
 #include "view/scrivlet_view.h"
+#include "xvfb_child.h"
 
 namespace {
-
-// Handles events until the condition holds or two seconds have passed.
-bool PumpUntil(const std::function<bool()>& done) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done()) {
-    if (clock.elapsed() > 2000) {
-      return false;
-    }
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-    AfxPumpMessagesForTesting();
-  }
-  return true;
-}
 
 bool Xdotool(const std::string& args) { return std::system(("xdotool " + args).c_str()) == 0; }
 
@@ -47,31 +29,13 @@ int PointCount(const Note& note) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s WORKFOLDER\n", argv[0]);
-    return 2;
+  ShownProgram program;
+  if (const int status = program.Start(argc, argv); status != 0) {
+    return status;
   }
-  const std::string work = argv[1];
-  setenv("XDG_CONFIG_HOME", (work + "/config").c_str(), 1);
-  setenv("SCRIVLET_DOCUMENTS", (work + "/notes").c_str(), 1);
-  AfxEnsureQtApplication();
-  RegisterScrivletResources();
-  CScrivletApp app;
-  app.SetCommandLineArguments({"scrivlet"});
-  if (!app.InitInstance()) {
-    return 3;
-  }
-  auto* pFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-  auto* pView = pFrame != nullptr ? dynamic_cast<CScrivletView*>(pFrame->GetActiveView()) : nullptr;
-  if (pView == nullptr) {
-    return 4;
-  }
+  CMainFrame* pFrame = &program.Frame();
+  CScrivletView* pView = &program.View();
   QWidget* host = pView->GetHostWidget();
-  if (!PumpUntil([&] { return host->isVisible() && host->window()->windowHandle() != nullptr &&
-                              host->window()->windowHandle()->isExposed(); })) {
-    std::fprintf(stderr, "the window never showed\n");
-    return 5;
-  }
   PumpUntil([] { return false; });  // let the first paints and placement settle
 
   // Zoomed out and scrolled, so that note units differ from window pixels.
