@@ -27,7 +27,9 @@ TEST(PixelRows, WideningMatchesThePixelRuleForEveryValueAndAlignment) {
             i < n ? Rgb565ToXrgb(src[static_cast<size_t>(1000 + start + i)]) : 0x12345678u;
         ASSERT_EQ(out[static_cast<size_t>(start + i)], want) << "start " << start << " length " << n << " pixel " << i;
       }
-      if (start > 0) ASSERT_EQ(out[static_cast<size_t>(start - 1)], 0x12345678u) << "nothing before the row";
+      if (start > 0) {
+        ASSERT_EQ(out[static_cast<size_t>(start - 1)], 0x12345678u) << "nothing before the row";
+      }
     }
   }
 }
