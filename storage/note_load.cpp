@@ -65,6 +65,14 @@ Stroke* NoteReader::StartStroke() {
   return static_cast<Stroke*>(m_note.m_pLast);
 }
 
+// The low kSize bytes at b, little-endian, as an unsigned offset.
+template <int kSize>
+std::uint32_t OffsetAt(const BYTE* b) {
+  std::uint32_t v = 0;
+  for (int k = 0; k < kSize; ++k) v |= std::uint32_t(b[k]) << (8 * k);
+  return v;
+}
+
 // Offsets are decoded from pieces of the archive at a time. A point cut
 // short by the end of the file is dropped, and so is a stroke that did not
 // get one whole point.
@@ -73,17 +81,15 @@ void NoteReader::ReadRecordPoints(Stroke*& stroke, std::uint32_t count) {
   constexpr std::uint32_t kChunkPoints = 512;
   constexpr UINT kPointBytes = 2 * kSize;
   BYTE chunk[kChunkPoints * kPointBytes];
+  const std::int32_t ox = m_nOriginX, oy = m_nOriginY;
   while (count != 0) {
     const std::uint32_t want = count < kChunkPoints ? count : kChunkPoints;
     const UINT got = m_ar.Read(chunk, want * kPointBytes);
     const std::uint32_t whole = got / kPointBytes;
-    for (std::uint32_t i = 0; i < whole; ++i) {
-      std::uint32_t v[2] = {0, 0};
-      for (int c = 0; c < 2; ++c)
-        for (int k = 0; k < kSize; ++k) v[c] |= std::uint32_t(chunk[i * kPointBytes + c * kSize + k]) << (8 * k);
-      if (stroke == nullptr) stroke = StartStroke();
-      stroke->AddPoint(Point{Offset(m_nOriginX, v[0]), Offset(m_nOriginY, v[1])});
-    }
+    if (whole != 0 && stroke == nullptr) stroke = StartStroke();
+    Stroke* const s = stroke;
+    for (const BYTE* b = chunk; b != chunk + whole * kPointBytes; b += kPointBytes)
+      s->AddPoint(Point{Offset(ox, OffsetAt<kSize>(b)), Offset(oy, OffsetAt<kSize>(b + kSize))});
     if (whole < want) return;
     count -= want;
   }
