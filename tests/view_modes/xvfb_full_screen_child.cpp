@@ -2,39 +2,20 @@
 // screen through the view's command, waits until the window system has
 // settled, leaves it with a real key press, and prints what it saw at each
 // step: "entered FLAG X Y W H", "left FLAG X Y W H" and "screen W H".
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QWidget>
 #include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
-#include <string>
 
 #include "app/shell/main_frame.h"
-#include "app/shell/resources.h"
-#include "app/shell/scrivlet_app.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/screen.h"
 #include "view/command_ids.h"
 #include "view/scrivlet_view.h"
+#include "xvfb_child.h"
 
 namespace {
-
-// Handles events until the condition holds or the time is up.
-bool PumpUntil(const std::function<bool()>& done, int ms = 2000) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done()) {
-    if (clock.elapsed() > ms) {
-      return false;
-    }
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-    AfxPumpMessagesForTesting();
-  }
-  return true;
-}
 
 void Settle() { PumpUntil([] { return false; }, 1000); }
 
@@ -48,31 +29,13 @@ void Report(const char* step, const CScrivletView& view, const CWnd& frame) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s WORKFOLDER\n", argv[0]);
-    return 2;
+  ShownProgram program;
+  if (const int status = program.Start(argc, argv); status != 0) {
+    return status;
   }
-  const std::string work = argv[1];
-  setenv("XDG_CONFIG_HOME", (work + "/config").c_str(), 1);
-  setenv("SCRIVLET_DOCUMENTS", (work + "/notes").c_str(), 1);
-  AfxEnsureQtApplication();
-  RegisterScrivletResources();
-  CScrivletApp app;
-  app.SetCommandLineArguments({"scrivlet"});
-  if (!app.InitInstance()) {
-    return 3;
-  }
-  auto* pFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-  auto* pView = pFrame != nullptr ? dynamic_cast<CScrivletView*>(pFrame->GetActiveView()) : nullptr;
-  if (pView == nullptr) {
-    return 4;
-  }
+  CMainFrame* pFrame = &program.Frame();
+  CScrivletView* pView = &program.View();
   QWidget* host = pView->GetHostWidget();
-  if (!PumpUntil([&] { return host->isVisible() && host->window()->windowHandle() != nullptr &&
-                              host->window()->windowHandle()->isExposed(); })) {
-    std::fprintf(stderr, "the window never showed\n");
-    return 5;
-  }
   // Somewhere that only a kept rectangle leads back to.
   pFrame->MoveWindow(30, 40, 400, 500);
   Settle();
