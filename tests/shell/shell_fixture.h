@@ -2,37 +2,21 @@
 // documents folders, recorded message boxes and scripted file dialogs.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "app/shell/main_frame.h"
-#include "app/shell/scrivlet_app.h"
-#include "platform/core/message_box.h"
-#include "platform/ui/file_dialog_ui.h"
+#include "program_fixture.h"
 
-class CScrivletDoc;
-class CScrivletView;
 class CCeDocList;
 
-class ShellTest : public ::testing::Test {
+class ShellTest : public ProgramTest {
  protected:
-  void SetUp() override;
-  void TearDown() override;
+  void SetUp() override { Prepare(); }
 
-  // Constructs the application and runs InitInstance with these arguments
-  // after the program name.
-  void Start(const std::vector<std::string>& args = {});
-  // Closes the main window if it is still there and destroys the application.
-  void Stop();
-
-  CMainFrame* Frame() const;
-  CScrivletView* View() const;
-  CScrivletDoc* Doc() const;
+  CMainFrame* Frame() const { return MainFrame(); }
+  CScrivletView* View() const { return ActiveView(); }
+  CScrivletDoc* Doc() const { return ActiveDoc(); }
   CCeDocList* DocList() const;
 
   // A note file in the documents folder, written through a document.
@@ -40,12 +24,8 @@ class ShellTest : public ::testing::Test {
   void WriteFile(const std::filesystem::path& path, const std::string& bytes);
   static std::string ReadFile(const std::filesystem::path& path);
 
-  std::filesystem::path m_root;
-  std::filesystem::path m_config;
-  std::filesystem::path m_notes;
-  std::unique_ptr<CScrivletApp> m_pApp;
-  std::unique_ptr<MessageBoxRecorder> m_pBoxes;
-  std::vector<FileDialogRequest> m_dialogs;
-  // What the save dialog answers; nullopt cancels.
+  // The file dialog picks m_saveAnswer, or cancels when it has none.
+  std::optional<FileDialogAnswer> AnswerFileDialog(const FileDialogRequest& request) override;
+
   std::optional<std::filesystem::path> m_saveAnswer;
 };
