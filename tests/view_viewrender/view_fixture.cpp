@@ -1,16 +1,12 @@
 #include "view_fixture.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <string>
-
-#include "platform/gdi/cdc.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/pixel_surface.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/screen.h"
+#include "scratch_folders.h"
 #include "view/command_ids.h"
+#include "window_pixels.h"
 
 namespace {
 
@@ -34,13 +30,8 @@ std::unique_ptr<CMenu> MakeMenu() {
 }  // namespace
 
 void ViewTest::SetUp() {
-  static int counter = 0;
-  m_root = std::filesystem::temp_directory_path() /
-           ("scrivlet-viewrender-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
-  std::filesystem::create_directories(m_root / "config");
-  std::filesystem::create_directories(m_root / "notes");
-  setenv("XDG_CONFIG_HOME", (m_root / "config").c_str(), 1);
-  setenv("SCRIVLET_DOCUMENTS", (m_root / "notes").c_str(), 1);
+  m_root = MakeScratchFolders("viewrender");
+  UseScratchFolders(m_root);
   AfxEnsureQtApplication();
   SetScreenSizeForTesting(SIZE{480, 640});
   m_pDoc = std::make_unique<CScrivletDoc>();
@@ -97,7 +88,7 @@ bool ViewTest::Checked(UINT nID) const {
 
 void ViewTest::Command(UINT nID) { m_pView->SendMessage(WM_COMMAND, nID, 0); }
 
-COLORREF ViewTest::WindowPixel(int x, int y) const { return ReadPixel(m_pView->Surface(), x, y); }
+COLORREF ViewTest::WindowPixel(int x, int y) const { return SurfacePixel(*m_pView, x, y); }
 
 COLORREF ViewTest::BufferPixel(int x, int y) const {
   const HDC hdc = m_pView->m_dcBuffer.GetSafeHdc();
@@ -107,9 +98,7 @@ COLORREF ViewTest::BufferPixel(int x, int y) const {
 void ViewTest::FillWindow(COLORREF color) {
   RECT rc{};
   m_pView->GetClientRect(&rc);
-  CDC* pDC = m_pView->GetDC();
-  pDC->FillSolidRect(&rc, color);
-  m_pView->ReleaseDC(pDC);
+  PaintOver(*m_pView, rc, color);
 }
 
 Stroke* AddStroke(Note& note, const std::vector<Point>& points, PenStyle pen) {
