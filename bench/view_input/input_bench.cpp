@@ -5,61 +5,19 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <random>
 #include <vector>
 
+#include "bench_view.h"
 #include "model/note.h"
 #include "model/stroke.h"
-#include "platform/ui/frame_wnd.h"
 #include "platform/ui/message_loop.h"
-#include "platform/ui/screen.h"
-#include "storage/doc/scrivlet_doc.h"
-#include "view/scrivlet_view.h"
 
 namespace {
 
 constexpr int kWidth = 480;
 constexpr int kHeight = 640;
-
-// A note view in a bare frame, the client about kWidth x kHeight.
-class Harness {
- public:
-  Harness() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    AfxEnsureQtApplication();
-    SetScreenSizeForTesting(SIZE{kWidth, kHeight});
-    CCreateContext context;
-    context.m_pNewViewClass = RUNTIME_CLASS(CScrivletView);
-    context.m_pCurrentDoc = &m_doc;
-    m_pFrame = new CFrameWnd;
-    m_pFrame->LoadFrame(0, WS_OVERLAPPEDWINDOW, nullptr, &context);
-    m_pFrame->InitialUpdateFrame(&m_doc, TRUE);
-    m_pView = dynamic_cast<CScrivletView*>(m_pFrame->GetActiveView());
-    m_pView->MoveWindow(0, 0, kWidth, kHeight);
-    AfxPumpMessagesForTesting();
-  }
-  ~Harness() {
-    if (m_pFrame->GetSafeHwnd() != nullptr) {
-      m_pFrame->DestroyWindow();
-    }
-    AfxPumpMessagesForTesting();
-  }
-  Harness(const Harness&) = delete;
-  Harness& operator=(const Harness&) = delete;
-
-  CScrivletView& View() const { return *m_pView; }
-  Note& TheNote() const { return m_doc.m_note; }
-  void Send(UINT message, int x, int y) {
-    m_pView->SendMessage(message, MK_LBUTTON, MAKELPARAM(WORD(x), WORD(y)));
-  }
-
- private:
-  mutable CScrivletDoc m_doc;
-  CFrameWnd* m_pFrame = nullptr;
-  CScrivletView* m_pView = nullptr;
-};
 
 // A random walk inside the client with steps of 2 to 5 pixels, turning at
 // every point so that no point merges away.
@@ -92,7 +50,8 @@ int LastPointCount(const Note& note) {
 // length (outside the timing), so the figure stays the one for that length.
 void BM_WritingMove(benchmark::State& state) {
   const int points = int(state.range(0));
-  Harness h;
+  BenchView h;
+  h.SetWindowSize(kWidth, kHeight);
   h.View().m_pen = PenStyle{4, 0x00800000, 0};
   Walk walk(1);
   h.Send(WM_LBUTTONDOWN, walk.m_p.x, walk.m_p.y);
@@ -157,7 +116,8 @@ void AddDensePage(Note& note) {
 // redraw's invalidation leaves queued.
 void BM_MarkerMoveDensePage(benchmark::State& state) {
   const bool withPaint = state.range(0) != 0;
-  Harness h;
+  BenchView h;
+  h.SetWindowSize(kWidth, kHeight);
   AddDensePage(h.TheNote());
   h.View().UpdateScrollSizes();
   h.View().m_pen = PenStyle{12, 0x0000FFFF, 1};

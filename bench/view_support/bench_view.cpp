@@ -8,7 +8,7 @@
 #include "platform/ui/message_loop.h"
 #include "platform/ui/screen.h"
 
-BenchView::BenchView(int cx, int cy) : m_cx(cx), m_cy(cy) {
+BenchView::BenchView() {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   AfxEnsureQtApplication();
   SetScreenSizeForTesting(SIZE{480, 640});
@@ -19,9 +19,13 @@ BenchView::BenchView(int cx, int cy) : m_cx(cx), m_cy(cy) {
   m_pFrame->LoadFrame(0, WS_OVERLAPPEDWINDOW, nullptr, &context);
   m_pFrame->InitialUpdateFrame(&m_doc, TRUE);
   m_pView = dynamic_cast<CScrivletView*>(m_pFrame->GetActiveView());
+  if (m_pView == nullptr) {
+    std::abort();  // nothing to measure
+  }
   AfxPumpMessagesForTesting();
-  Settle();
 }
+
+BenchView::BenchView(int cx, int cy) : BenchView() { SetClientSize(cx, cy); }
 
 BenchView::~BenchView() {
   if (m_pFrame->GetSafeHwnd() != nullptr) {
@@ -30,19 +34,29 @@ BenchView::~BenchView() {
   AfxPumpMessagesForTesting();
 }
 
-void BenchView::Settle() {
+void BenchView::SetWindowSize(int cx, int cy) {
+  m_pView->MoveWindow(0, 0, cx, cy);
+  AfxPumpMessagesForTesting();
+}
+
+void BenchView::SetClientSize(int cx, int cy) {
+  m_cx = cx;
+  m_cy = cy;
   for (int round = 0; round < 4; ++round) {
     const int cxBar = m_pView->IsScrollBarVisible(SB_VERT) ? GetSystemMetrics(SM_CXVSCROLL) : 0;
     const int cyBar = m_pView->IsScrollBarVisible(SB_HORZ) ? GetSystemMetrics(SM_CYHSCROLL) : 0;
-    m_pView->MoveWindow(0, 0, m_cx + cxBar, m_cy + cyBar);
-    AfxPumpMessagesForTesting();
+    SetWindowSize(cx + cxBar, cy + cyBar);
     RECT rc{};
     m_pView->GetClientRect(&rc);
-    if (rc.right == m_cx && rc.bottom == m_cy) {
+    if (rc.right == cx && rc.bottom == cy) {
       return;
     }
   }
-  std::abort();  // the figures would be for another size
+  std::abort();
+}
+
+void BenchView::Send(UINT message, int x, int y) {
+  m_pView->SendMessage(message, MK_LBUTTON, MAKELPARAM(WORD(x), WORD(y)));
 }
 
 void AddRandomWalks(Note& note, int count, int points, int width, int height, int penWidth, unsigned seed) {
