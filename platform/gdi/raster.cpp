@@ -458,16 +458,81 @@ void Rasterizer::Stamp(const ::Stamp& stamp, std::int64_t ax, std::int64_t ay) {
     StampOn<std::uint32_t>(stamp, ax, ay);
 }
 
-template <typename T>
-void Rasterizer::PolylineOn(const POINT* points, int count, std::int64_t ox, std::int64_t oy, int width,
-                            long* dashPhase) {
+// 16-bit surfaces draw wholly visible stamps from their placed form; the
+// clip and the touched box live in locals meanwhile, since the pixel stores
+// may alias any member.
+template <>
+void Rasterizer::PolylineOn<std::uint16_t>(const POINT* points, int count, std::int64_t ox, std::int64_t oy,
+                                           int width, long* dashPhase) {
+  const bool thin = width <= 1;
+  const ::Stamp* table = thin ? (dashPhase == nullptr ? StampTable(1) : nullptr) : StampTable(width);
+  const PlacedStamp* placed = table != nullptr ? PlacedStampTable16(thin ? 1 : width, m_pitch) : nullptr;
+  if (!thin) Disc(points[0].x + ox, points[0].y + oy, width);
+  const std::int64_t cl = m_cl, ct = m_ct, cr = m_cr, cb = m_cb;
+  std::int64_t tl = m_tl, tt = m_tt, tr = m_tr, tb = m_tb;
+  std::uint8_t* const top = m_pTop;
+  const std::intptr_t pitch = m_pitch;
+  const auto value = static_cast<std::uint16_t>(m_value);
+  const std::uint64_t quad = value * 0x0001000100010001ull;
+  const std::uint32_t pair = value * 0x00010001u;
+  for (int i = 1; i < count; ++i) {
+    const POINT a = points[i - 1], b = points[i];
+    if (!thin && a.x == b.x && a.y == b.y) continue;
+    // Far-apart points can differ by more than an int holds.
+    const int k = placed != nullptr ? StampIndex(std::int64_t(b.x) - a.x, std::int64_t(b.y) - a.y) : -1;
+    const std::int64_t ax = a.x + ox, ay = a.y + oy;
+    if (k >= 0) {
+      const PlacedStamp& p = placed[k];
+      if (p.top > p.bottom) continue;  // no pixels
+      const std::int64_t l = ax + p.left, r = ax + p.right, t = ay + p.top, bt = ay + p.bottom;
+      if (l >= cl && r < cr && t >= ct && bt < cb) {
+        tl = std::min(tl, l);
+        tr = std::max(tr, r);
+        tt = std::min(tt, t);
+        tb = std::max(tb, bt);
+        // Offsets from row 0, so that no pointer leaves the pixels.
+        const std::intptr_t at = static_cast<std::intptr_t>(ay) * pitch + 2 * static_cast<std::intptr_t>(ax);
+        const std::int32_t* o = p.offsets;
+        for (const std::int32_t* e = o + p.quads; o != e; ++o) std::memcpy(top + (at + *o), &quad, 8);
+        for (const std::int32_t* e = o + p.pairs; o != e; ++o) std::memcpy(top + (at + *o), &pair, 4);
+        for (const std::int32_t* e = o + p.singles; o != e; ++o) std::memcpy(top + (at + *o), &value, 2);
+        continue;
+      }
+      if (r < cl || l >= cr || bt < ct || t >= cb) continue;
+    }
+    m_tl = tl;
+    m_tt = tt;
+    m_tr = tr;
+    m_tb = tb;
+    if (k >= 0) {
+      if (table[k].count != 0) StampOn<std::uint16_t>(table[k], ax, ay);
+    } else if (thin) {
+      ThinLine(ax, ay, b.x + ox, b.y + oy, dashPhase);
+    } else {
+      SegmentBody(ax, ay, b.x + ox, b.y + oy, width);
+      Disc(b.x + ox, b.y + oy, width);
+    }
+    tl = m_tl;
+    tt = m_tt;
+    tr = m_tr;
+    tb = m_tb;
+  }
+  m_tl = tl;
+  m_tt = tt;
+  m_tr = tr;
+  m_tb = tb;
+}
+
+template <>
+void Rasterizer::PolylineOn<std::uint32_t>(const POINT* points, int count, std::int64_t ox, std::int64_t oy,
+                                           int width, long* dashPhase) {
   if (width <= 1) {
     const ::Stamp* table = dashPhase == nullptr ? StampTable(1) : nullptr;
     for (int i = 1; i < count; ++i) {
       const POINT a = points[i - 1], b = points[i];
       const ::Stamp* st = StampAt(table, std::int64_t(b.x) - a.x, std::int64_t(b.y) - a.y);
       if (st != nullptr) {
-        if (st->count != 0) StampOn<T>(*st, a.x + ox, a.y + oy);
+        if (st->count != 0) StampOn<std::uint32_t>(*st, a.x + ox, a.y + oy);
       } else {
         ThinLine(a.x + ox, a.y + oy, b.x + ox, b.y + oy, dashPhase);
       }
@@ -482,7 +547,7 @@ void Rasterizer::PolylineOn(const POINT* points, int count, std::int64_t ox, std
     // Far-apart points can differ by more than an int holds.
     const ::Stamp* st = StampAt(table, std::int64_t(b.x) - a.x, std::int64_t(b.y) - a.y);
     if (st != nullptr) {
-      if (st->count != 0) StampOn<T>(*st, a.x + ox, a.y + oy);
+      if (st->count != 0) StampOn<std::uint32_t>(*st, a.x + ox, a.y + oy);
     } else {
       SegmentBody(a.x + ox, a.y + oy, b.x + ox, b.y + oy, width);
       Disc(b.x + ox, b.y + oy, width);

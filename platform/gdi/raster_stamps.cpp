@@ -166,6 +166,75 @@ const Stamp* StampTable(int width) {
   return sets[width]->stamps;
 }
 
+namespace {
+
+struct PlacedSet {
+  std::intptr_t pitch = 0;
+  std::vector<std::int32_t> pool;
+  PlacedStamp stamps[kSide * kSide];
+};
+
+std::unique_ptr<PlacedSet> Place(const Stamp* table, std::intptr_t pitch) {
+  auto set = std::make_unique<PlacedSet>();
+  set->pitch = pitch;
+  std::vector<size_t> first(kSide * kSide);
+  std::vector<std::int32_t> quads, pairs, singles;
+  for (int i = 0; i < kSide * kSide; ++i) {
+    const Stamp& st = table[i];
+    quads.clear();
+    pairs.clear();
+    singles.clear();
+    for (int k = 0; k < st.count; ++k) {
+      const StampSpan& sp = st.spans[k];
+      const auto at = [&](int x) { return static_cast<std::int32_t>(sp.dy * pitch + 2 * x); };
+      const int n = sp.right - sp.left + 1;
+      if (n >= 4) {
+        for (int x = sp.left; x + 4 <= sp.right + 1; x += 4) quads.push_back(at(x));
+        if (n % 4 != 0) quads.push_back(at(sp.right - 3));
+      } else if (n >= 2) {
+        pairs.push_back(at(sp.left));
+        pairs.push_back(at(sp.right - 1));
+      } else {
+        singles.push_back(at(sp.left));
+      }
+    }
+    PlacedStamp& p = set->stamps[i];
+    p.quads = static_cast<int>(quads.size());
+    p.pairs = static_cast<int>(pairs.size());
+    p.singles = static_cast<int>(singles.size());
+    p.top = st.top;
+    p.bottom = st.bottom;
+    p.left = st.left;
+    p.right = st.right;
+    first[static_cast<size_t>(i)] = set->pool.size();
+    set->pool.insert(set->pool.end(), quads.begin(), quads.end());
+    set->pool.insert(set->pool.end(), pairs.begin(), pairs.end());
+    set->pool.insert(set->pool.end(), singles.begin(), singles.end());
+  }
+  for (int i = 0; i < kSide * kSide; ++i) set->stamps[i].offsets = set->pool.data() + first[static_cast<size_t>(i)];
+  return set;
+}
+
+}  // namespace
+
+const PlacedStamp* PlacedStampTable16(int width, std::intptr_t pitch) {
+  const Stamp* table = StampTable(width);
+  if (table == nullptr) return nullptr;
+  // Offsets of the widest stamp must fit 32 bits.
+  constexpr std::intptr_t kMaxPitch = std::intptr_t(1) << 24;
+  if (pitch > kMaxPitch || pitch < -kMaxPitch) return nullptr;
+  // A program draws on a few buffer sizes at most; a few layouts are kept
+  // per width, the least recently placed giving way.
+  constexpr size_t kLayouts = 4;
+  static std::vector<std::unique_ptr<PlacedSet>> cache[kStampMaxWidth + 1];
+  std::vector<std::unique_ptr<PlacedSet>>& sets = cache[width];
+  for (const auto& set : sets)
+    if (set->pitch == pitch) return set->stamps;
+  if (sets.size() == kLayouts) sets.erase(sets.begin());
+  sets.push_back(Place(table, pitch));
+  return sets.back()->stamps;
+}
+
 const Stamp* WideStamp(int width, int dx, int dy) { return width < 2 ? nullptr : StampAt(StampTable(width), dx, dy); }
 
 const Stamp* ThinStamp(int dx, int dy) { return StampAt(StampTable(1), dx, dy); }

@@ -33,12 +33,33 @@ const Stamp* ThinStamp(int dx, int dy);
 // The whole table of a width (1 for thin lines), for drawing many segments
 // of one pen: index it with StampAt. Null for widths without a table.
 const Stamp* StampTable(int width);
-inline const Stamp* StampAt(const Stamp* table, long long dx, long long dy) {
-  if (table == nullptr || dx < -kStampReach || dx > kStampReach || dy < -kStampReach || dy > kStampReach ||
-      (dx == 0 && dy == 0))
-    return nullptr;
-  return &table[(dy + kStampReach) * (2 * kStampReach + 1) + dx + kStampReach];
+// Index of the segment (dx, dy) in a table; -1 when out of its range or
+// dx = dy = 0.
+inline int StampIndex(long long dx, long long dy) {
+  if (dx < -kStampReach || dx > kStampReach || dy < -kStampReach || dy > kStampReach || (dx == 0 && dy == 0))
+    return -1;
+  return static_cast<int>((dy + kStampReach) * (2 * kStampReach + 1) + dx + kStampReach);
 }
+inline const Stamp* StampAt(const Stamp* table, long long dx, long long dy) {
+  const int i = StampIndex(dx, dy);
+  return table == nullptr || i < 0 ? nullptr : &table[i];
+}
+
+// A stamp compiled for one 16-bit surface layout: its pixels as byte offsets
+// from the segment's start pixel, each a store of four, two or one pixels.
+// Spans of four pixels or more are covered by overlapping stores of four,
+// spans of two or three by two stores of two, so the pixels are exactly the
+// stamp's and no store depends on a span's length at drawing time.
+struct PlacedStamp {
+  const std::int32_t* offsets = nullptr;  // quads, then pairs, then singles
+  int quads = 0, pairs = 0, singles = 0;
+  int top = 0, bottom = -1, left = 0, right = -1;  // as Stamp
+};
+
+// The table of StampTable(width) placed for rows `pitch` bytes apart (from
+// one row to the next one down); the same indexing as StampAt. Null where
+// StampTable is null.
+const PlacedStamp* PlacedStampTable16(int width, std::intptr_t pitch);
 
 // Rows of the disc of a pen `width` pixels across around the centre pixel,
 // as offsets; the disc's own definition, shared with the general routine.
