@@ -28,32 +28,25 @@ int PointCount(const Note& note) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  ShownProgram program;
-  if (const int status = program.Start(argc, argv); status != 0) {
-    return status;
-  }
-  CMainFrame* pFrame = &program.Frame();
-  CScrivletView* pView = &program.View();
-  QWidget* host = pView->GetHostWidget();
+int RunShown(CMainFrame& frame, CScrivletView& view, QWidget& host) {
   PumpUntil([] { return false; });  // let the first paints and placement settle
 
   // Zoomed out and scrolled, so that note units differ from window pixels.
-  pView->SetZoom(0.5, 40, 30);
+  view.SetZoom(0.5, 40, 30);
   PumpUntil([] { return false; });
-  if (pView->m_ptScroll.x != 40 || pView->m_ptScroll.y != 30) {
+  if (view.m_ptScroll.x != 40 || view.m_ptScroll.y != 30) {
     std::fprintf(stderr, "the view did not take the scroll position\n");
     return 9;
   }
-  const Note& note = pView->GetNote();
+  const Note& note = view.GetNote();
   // Client positions of the drag; no three in a line, so none merges away.
   const std::vector<QPoint> drag = {{60, 70}, {130, 90}, {190, 160}, {150, 230}, {260, 240}};
-  auto global = [&](QPoint p) { return host->mapToGlobal(p); };
+  auto global = [&](QPoint p) { return host.mapToGlobal(p); };
   const QPoint start = global(drag[0]);
   Xdotool("mousemove --sync " + std::to_string(start.x()) + " " + std::to_string(start.y()));
   PumpUntil([] { return false; });
   Xdotool("mousedown 1");
-  if (!PumpUntil([&] { return pView->m_bPenDown != FALSE; })) {
+  if (!PumpUntil([&] { return view.m_bPenDown != FALSE; })) {
     std::fprintf(stderr, "no stylus-down reached the view\n");
     return 6;
   }
@@ -67,7 +60,7 @@ int main(int argc, char** argv) {
     }
   }
   Xdotool("mouseup 1");
-  if (!PumpUntil([&] { return pView->m_bPenDown == FALSE; })) {
+  if (!PumpUntil([&] { return view.m_bPenDown == FALSE; })) {
     std::fprintf(stderr, "no stylus-up reached the view\n");
     return 8;
   }
@@ -77,13 +70,13 @@ int main(int argc, char** argv) {
   stroke->ForEachPoint([](const Point& p) { std::printf(" %d,%d", p.x, p.y); });
   std::printf("\ndragged");
   for (const QPoint& p : drag) {
-    const Point n = ClientToNote(Point{p.x(), p.y()}, Point{pView->m_ptScroll.x, pView->m_ptScroll.y},
-                                 pView->m_dZoom);
+    const Point n = ClientToNote(Point{p.x(), p.y()}, Point{view.m_ptScroll.x, view.m_ptScroll.y},
+                                 view.m_dZoom);
     std::printf(" %d,%d", n.x, n.y);
   }
   std::printf("\n");
   std::fflush(stdout);
-  pFrame->DestroyWindow();
+  frame.DestroyWindow();
   AfxPumpMessagesForTesting();
   return 0;
 }

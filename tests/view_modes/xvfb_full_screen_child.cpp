@@ -28,38 +28,31 @@ void Report(const char* step, const CScrivletView& view, const CWnd& frame) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  ShownProgram program;
-  if (const int status = program.Start(argc, argv); status != 0) {
-    return status;
-  }
-  CMainFrame* pFrame = &program.Frame();
-  CScrivletView* pView = &program.View();
-  QWidget* host = pView->GetHostWidget();
+int RunShown(CMainFrame& frame, CScrivletView& view, QWidget& host) {
   // Somewhere that only a kept rectangle leads back to.
-  pFrame->MoveWindow(30, 40, 400, 500);
+  frame.MoveWindow(30, 40, 400, 500);
   Settle();
   const SIZE screen = GetScreenSize();
   std::printf("screen %ld %ld\n", long(screen.cx), long(screen.cy));
-  Report("windowed", *pView, *pFrame);
+  Report("windowed", view, frame);
 
-  pFrame->SendMessage(WM_COMMAND, ID_VIEW_FULLSCREEN, 0);
+  frame.SendMessage(WM_COMMAND, ID_VIEW_FULLSCREEN, 0);
   Settle();
-  Report("entered", *pView, *pFrame);
+  Report("entered", view, frame);
 
   // The key goes through the window system to whichever window has the
   // keyboard, as a user's would.
-  host->window()->activateWindow();
-  pView->SetFocus();
+  host.window()->activateWindow();
+  view.SetFocus();
   Settle();
   if (std::system("xdotool key --clearmodifiers Return") != 0) {
     return 6;
   }
-  PumpUntil([&] { return pView->m_bFullScreen == FALSE; });
+  PumpUntil([&] { return view.m_bFullScreen == FALSE; });
   Settle();
-  Report("left", *pView, *pFrame);
+  Report("left", view, frame);
   std::fflush(stdout);
-  pFrame->DestroyWindow();
+  frame.DestroyWindow();
   AfxPumpMessagesForTesting();
   return 0;
 }

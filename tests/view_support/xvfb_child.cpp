@@ -27,11 +27,7 @@ bool PumpUntil(const std::function<bool()>& done, int ms) {
   return true;
 }
 
-ShownProgram::ShownProgram() = default;
-
-ShownProgram::~ShownProgram() = default;
-
-int ShownProgram::Start(int argc, char** argv) {
+int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr, "usage: %s WORKFOLDER\n", argv[0]);
     return 2;
@@ -39,21 +35,21 @@ int ShownProgram::Start(int argc, char** argv) {
   UseScratchFolders(argv[1]);
   AfxEnsureQtApplication();
   RegisterScrivletResources();
-  m_pApp = std::make_unique<CScrivletApp>();
-  m_pApp->SetCommandLineArguments({"scrivlet"});
-  if (!m_pApp->InitInstance()) {
+  CScrivletApp app;
+  app.SetCommandLineArguments({"scrivlet"});
+  if (!app.InitInstance()) {
     return 3;
   }
-  m_pFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-  m_pView = m_pFrame != nullptr ? dynamic_cast<CScrivletView*>(m_pFrame->GetActiveView()) : nullptr;
-  if (m_pView == nullptr) {
+  auto* pFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+  auto* pView = pFrame != nullptr ? dynamic_cast<CScrivletView*>(pFrame->GetActiveView()) : nullptr;
+  if (pView == nullptr) {
     return 4;
   }
-  QWidget* host = m_pView->GetHostWidget();
+  QWidget* host = pView->GetHostWidget();
   if (!PumpUntil([&] { return host->isVisible() && host->window()->windowHandle() != nullptr &&
                               host->window()->windowHandle()->isExposed(); })) {
     std::fprintf(stderr, "the window never showed\n");
     return 5;
   }
-  return 0;
+  return RunShown(*pFrame, *pView, *host);
 }
