@@ -248,6 +248,14 @@ TEST_F(Cli, DamagedNotesAreNeverUpgradedInPlace) {
   EXPECT_NE(r.err.find("scrivlet: Error: Error in note file\n"), std::string::npos);
   EXPECT_EQ(Slurp(m_dir / "d.qin"), damaged);
 
+  // An output that names the note itself, by another spelling or a link, is in place too.
+  fs::create_symlink("d.qin", m_dir / "link.qin");
+  for (const std::string& out : std::vector<std::string>{"./d.qin", "link.qin", (m_dir / "d.qin").string()}) {
+    r = Scrivlet({"upgrade", "d.qin", "-o", out});
+    EXPECT_EQ(r.status, 1) << out;
+    EXPECT_EQ(Slurp(m_dir / "d.qin"), damaged) << out;
+  }
+
   r = Scrivlet({"upgrade", "d.qin", "-o", "kept.qin"});
   EXPECT_EQ(r.status, 3);
   EXPECT_EQ(Slurp(m_dir / "kept.qin").substr(0, 4), std::string("QIN\3"));
