@@ -9,6 +9,34 @@
 #include "platform/core/message_box.h"
 #include "platform/core/utf.h"
 
+namespace {
+
+// A file whose first bytes were already read to learn the version: hands
+// them out again before reading on, so a pipe, which cannot seek back, is
+// read like any other file.
+class PeekedFile : public CFile {
+ public:
+  explicit PeekedFile(CFile& file) : m_file(file) { m_nHead = m_file.Read(m_head, sizeof m_head); }
+
+  const BYTE* Head() const { return m_head; }
+  UINT HeadSize() const { return m_nHead; }
+
+  UINT Read(void* buffer, UINT count) override {
+    auto* out = static_cast<BYTE*>(buffer);
+    UINT done = 0;
+    while (m_nServed < m_nHead && done < count) out[done++] = m_head[m_nServed++];
+    return done == count ? done : done + m_file.Read(out + done, count - done);
+  }
+
+ private:
+  CFile& m_file;
+  BYTE m_head[4] = {};
+  UINT m_nHead = 0;
+  UINT m_nServed = 0;
+};
+
+}  // namespace
+
 CliLoadResult LoadNoteForCli(const std::string& path, Note& note) {
   CliLoadResult result;
   ScopedMessageBoxSink sink([&result](HWND, std::u16string_view text, std::u16string_view caption, UINT type) {
@@ -22,11 +50,10 @@ CliLoadResult LoadNoteForCli(const std::string& path, Note& note) {
   });
   try {
     CFile file(path, CFile::modeRead);
-    BYTE header[4] = {};
-    if (file.Read(header, 4) == 4) result.version = header[3];
-    file.Seek(0, CFile::begin);
+    PeekedFile peeked(file);
+    if (peeked.HeadSize() == 4) result.version = peeked.Head()[3];
     note.Clear();
-    CArchive ar(&file, CArchive::load);
+    CArchive ar(&peeked, CArchive::load);
     note.Load(ar);
     result.opened = true;
   } catch (const CFileException& e) {

@@ -46,8 +46,11 @@ class Cli : public testing::Test {
     return q + "'";
   }
 
-  Outcome Scrivlet(const std::vector<std::string>& args) {
-    std::string cmd = "cd " + Quote(m_dir.string()) + " && " + Quote(SCRIVLET_BIN);
+  // pipeFrom: a file of the folder fed to the program's standard input through a pipe.
+  Outcome Scrivlet(const std::vector<std::string>& args, const std::string& pipeFrom = "") {
+    std::string cmd = "cd " + Quote(m_dir.string()) + " && ";
+    if (!pipeFrom.empty()) cmd += "cat " + Quote(pipeFrom) + " | ";
+    cmd += Quote(SCRIVLET_BIN);
     for (const auto& a : args) cmd += " " + Quote(a);
     cmd += " >" + Quote((m_dir / ".out").string()) + " 2>" + Quote((m_dir / ".err").string());
     const int raw = std::system(cmd.c_str());
@@ -156,6 +159,17 @@ TEST_F(Cli, NothingDoneExitsOne) {
   }
   EXPECT_FALSE(fs::exists(m_dir / "x.svg"));
   EXPECT_EQ(Slurp(m_dir / "x.qin"), "QIX3");
+}
+
+TEST_F(Cli, NotesAreReadFromPipes) {
+  const std::string note = SampleNote();
+  Spit("n.qin", note);
+  Outcome r = Scrivlet({"export", "/dev/stdin", "-o", "-"}, "n.qin");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, SvgOf(note));
+  r = Scrivlet({"info", "/dev/stdin", "--json"}, "n.qin");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("{\"version\":3,\"strokes\":2,", 0), 0u) << r.out;
 }
 
 TEST_F(Cli, UnwritableOutputKeepsTheOldFile) {
