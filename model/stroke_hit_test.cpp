@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/wide_int.h"
+
 namespace {
 
 // Calls f(a, b) for each consecutive pair of stored points, across blocks,
@@ -33,7 +35,9 @@ bool BoxesOverlap(const Rect& a, const Rect& b) {
 bool Stroke::ContainsPoint(Point t) const {
   const Rect& r = m_rcBounds;
   if (t.x < r.left || t.x > r.right || t.y < r.top || t.y > r.bottom) return false;
-  const Point outside{r.left - 10, r.top};
+  // Next to the far left of the range the start point wraps to the far
+  // right, which lies outside the outline just as well.
+  const Point outside{WrapSub(r.left, 10), r.top};
   int crossings = 0;
   AnyPair(*this, [&](Point p, Point q) {
     if (SegmentsIntersect(outside, t, p, q, false)) ++crossings;

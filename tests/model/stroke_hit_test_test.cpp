@@ -80,3 +80,15 @@ TEST(StrokeHitTest, NullLassoDeselects) {
   s->SelectByLasso(nullptr);
   EXPECT_FALSE(s->m_bSelected);
 }
+
+TEST(StrokeHitTest, OutlinesAtTheEdgeOfTheCoordinateRange) {
+  // Moved ink can reach the ends of the 32-bit range; a lasso there still
+  // tells inside from outside.
+  const std::int32_t lo = INT32_MIN;
+  auto square = Outline({{lo, 0}, {lo + 10, 0}, {lo + 10, 10}, {lo, 10}});
+  EXPECT_TRUE(square->ContainsPoint({lo + 5, 5}));
+  EXPECT_FALSE(square->ContainsPoint({lo + 11, 5}));
+  std::unique_ptr<Stroke> inside(MakeStroke({{lo + 2, 2}, {lo + 8, 8}}));
+  inside->SelectByLasso(square.get());
+  EXPECT_TRUE(inside->m_bSelected);
+}
