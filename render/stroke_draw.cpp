@@ -76,25 +76,27 @@ bool IsDot(const Stroke& s) {
   return true;
 }
 
-void PolylineFromTable(CDC& dc, const Point* table, int n) {
-  POINT pts[kPolyTableSize];
-  for (int i = 0; i < n; ++i) pts[i] = POINT{table[i].x, table[i].y};
-  dc.Polyline(pts, n);
-}
-
+// The block's device points go to the scratch table (for the carry) and, in
+// the same pass, to the POINT array the DC takes.
 void BlockPolyline(CDC& dc, const PointBlock& block, const DeviceMap& map) {
+  POINT pts[kPolyTableSize];
   int n = 0;
   if (g_polyCarry >= 0) {
     g_polyPoints[0] = g_polyPoints[g_polyCarry];
+    pts[0] = POINT{g_polyPoints[0].x, g_polyPoints[0].y};
     n = 1;
   }
-  for (int i = 0; i < block.m_nCount; ++i) g_polyPoints[n++] = map(block.m_points[i]);
+  for (int i = 0; i < block.m_nCount; ++i, ++n) {
+    const Point p = map(block.m_points[i]);
+    g_polyPoints[n] = p;
+    pts[n] = POINT{p.x, p.y};
+  }
   if (n == 0) return;
   if (n == 1) {
     g_polyCarry = 0;
     return;
   }
-  PolylineFromTable(dc, g_polyPoints, n);
+  dc.Polyline(pts, n);
   g_polyCarry = n - 1;
 }
 

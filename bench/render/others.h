@@ -1,13 +1,21 @@
 // The same pages drawn by QPainter and cairo, as an ink program on Qt or GTK
-// would draw them: lines paper, then every stroke as one round-capped path.
+// would draw them: the paper filled, the ruling of lines paper in the two
+// passes our paper draws (a wider, lighter line under the line itself), then
+// every stroke as one round-capped, round-joined path.
 #pragma once
+
+#include <QPolygon>
+#include <vector>
 
 #include "scenes.h"
 
+// The strokes as Qt keeps them; made once per scene, outside the timing.
+std::vector<QPolygon> QtPolylines(const Scene& scene);
+
 // Milliseconds of one full repaint of 480 x 640, the best of a few runs.
-double QPainterMs(const Scene& scene);
+double QPainterMs(const std::vector<QPolygon>& strokes, int width);
 double CairoMs(const Scene& scene, bool antialias);
 
 // One repaint, for the benchmark loops.
-void QPainterPaint(const Scene& scene);
+void QPainterPaint(const std::vector<QPolygon>& strokes, int width);
 void CairoPaint(const Scene& scene, bool antialias);

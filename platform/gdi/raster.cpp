@@ -162,6 +162,28 @@ void Rasterizer::ThinLine(std::int64_t ax, std::int64_t ay, std::int64_t bx, std
     if (ax == bx && ay == by) return;
   }
   const std::int64_t dx = bx - ax, dy = by - ay;
+  if (dashPhase == nullptr && (dx == 0 || dy == 0)) {
+    // Rulings and grids: a row is one span, a column one store per row.
+    if (dy == 0) {
+      Span(ay, dx > 0 ? ax : bx + 1, dx > 0 ? bx - 1 : ax);
+      return;
+    }
+    if (ax < m_cl || ax >= m_cr) return;
+    const std::int64_t y0 = std::max(dy > 0 ? ay : by + 1, m_ct), y1 = std::min(dy > 0 ? by - 1 : ay, m_cb - 1);
+    if (y0 > y1) return;
+    m_tl = std::min(m_tl, ax);
+    m_tr = std::max(m_tr, ax);
+    m_tt = std::min(m_tt, y0);
+    m_tb = std::max(m_tb, y1);
+    for (std::int64_t y = y0; y <= y1; ++y) {
+      std::uint8_t* row = m_pTop + static_cast<std::intptr_t>(y) * m_pitch;
+      if (m_b16)
+        reinterpret_cast<std::uint16_t*>(row)[ax] = static_cast<std::uint16_t>(m_value);
+      else
+        reinterpret_cast<std::uint32_t*>(row)[ax] = m_value;
+    }
+    return;
+  }
   const std::int64_t adx = std::llabs(dx), ady = std::llabs(dy);
   const bool xMajor = adx >= ady;
   const std::int64_t major = xMajor ? adx : ady, minor = xMajor ? ady : adx;

@@ -96,6 +96,36 @@ TEST(ThinLine, RandomPolylinesMatchTheLineDefinitionInsideTheClip) {
   }
 }
 
+// Rows and columns longer than the stamp tables, in both directions, from
+// inside, across and outside the clip: the painted pixels and the dirty box.
+TEST(ThinLine, LongRowsAndColumnsStopAtTheClipAndLeaveOutTheirLastPixel) {
+  const RECT clip{3, 4, 37, 35};
+  const std::pair<POINT, POINT> lines[] = {
+      {{5, 10}, {30, 10}}, {{30, 10}, {5, 10}},  {{-20, 4}, {60, 4}},   {{60, 34}, {-20, 34}},
+      {{10, 2}, {30, 2}},  {{37, 20}, {10, 20}}, {{10, 20}, {37, 20}},  {{12, 5}, {12, 30}},
+      {{12, 30}, {12, 5}}, {{3, -9}, {3, 70}},   {{36, 70}, {36, -9}},  {{37, 5}, {37, 30}},
+      {{20, 35}, {20, 12}}, {{20, 12}, {20, 35}}, {{-5, 20}, {2, 20}},
+  };
+  for (const auto& [a, b] : lines) {
+    TestSurface s(40, 40);
+    DeviceContext dc(s.surface);
+    dc.SetBaseClip(clip);
+    PenScope pen(&dc, PS_SOLID, 1, RGB(0, 0, 0));
+    MoveToEx(&dc, a.x, a.y, nullptr);
+    LineTo(&dc, b.x, b.y);
+    RECT box{40, 40, 0, 0};
+    const auto all = LinePixels(a, b);
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 40; ++x) {
+        const bool want = x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom && all.count({x, y});
+        ASSERT_EQ(s.Inked(x, y), want) << a.x << "," << a.y << " to " << b.x << "," << b.y << " pixel " << x << "," << y;
+        if (want) box = RECT{std::min<LONG>(box.left, x), std::min<LONG>(box.top, y), std::max<LONG>(box.right, x + 1),
+                             std::max<LONG>(box.bottom, y + 1)};
+      }
+    EXPECT_EQ(dc.DirtyRect(), box.left < box.right ? box : RECT{}) << a.x << "," << a.y << " to " << b.x << "," << b.y;
+  }
+}
+
 TEST(ThinLine, DashedPenLeavesGapsOfOnePixelHighDashes) {
   TestSurface s(40, 3);
   DeviceContext dc(s.surface);
