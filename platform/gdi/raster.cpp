@@ -10,6 +10,24 @@
 
 namespace {
 
+// Spans, the usual ones one to eight pixels long, are written without a loop: up to three pixels as three stores of one pixel (some of
+// them the same), four to eight as two overlapping stores of four.
+inline void FillShort(std::uint16_t* a, int n, std::uint16_t value) {
+  if (n < 4) {
+    a[0] = value;
+    a[n > 1 ? 1 : 0] = value;
+    a[n - 1] = value;
+  } else if (n <= 8) {
+    const std::uint64_t p4 = value * 0x0001000100010001ull;
+    std::memcpy(a, &p4, 8);
+    std::memcpy(a + n - 4, &p4, 8);
+  } else {
+    std::fill(a, a + n, value);
+  }
+}
+
+inline void FillShort(std::uint32_t* a, int n, std::uint32_t value) { std::fill(a, a + n, value); }
+
 // Coordinates beyond this are cut down to the visible area first, so that the
 // exact integer stepping below cannot overflow.
 constexpr std::int64_t kSafe = std::int64_t(1) << 28;
@@ -92,7 +110,7 @@ void Rasterizer::Span(std::int64_t y, std::int64_t x0, std::int64_t x1) {
   if (y > m_tb) m_tb = y;
   std::uint8_t* row = m_pTop + static_cast<std::intptr_t>(y) * m_pitch;
   if (m_b16) {
-    std::fill(reinterpret_cast<std::uint16_t*>(row) + x0, reinterpret_cast<std::uint16_t*>(row) + x1 + 1,
+    FillShort(reinterpret_cast<std::uint16_t*>(row) + x0, static_cast<int>(x1 - x0 + 1),
               static_cast<std::uint16_t>(m_value));
   } else {
     std::fill(reinterpret_cast<std::uint32_t*>(row) + x0, reinterpret_cast<std::uint32_t*>(row) + x1 + 1,
@@ -422,28 +440,6 @@ void Rasterizer::SegmentBodyWide(std::int64_t ax, std::int64_t ay, std::int64_t 
   }
 }
 
-namespace {
-
-// Spans of a stamp, the usual ones one to eight pixels long, are written
-// without a loop: up to three pixels as three stores of one pixel (some of
-// them the same), four to eight as two overlapping stores of four.
-inline void FillShort(std::uint16_t* a, int n, std::uint16_t value) {
-  if (n < 4) {
-    a[0] = value;
-    a[n > 1 ? 1 : 0] = value;
-    a[n - 1] = value;
-  } else if (n <= 8) {
-    const std::uint64_t p4 = value * 0x0001000100010001ull;
-    std::memcpy(a, &p4, 8);
-    std::memcpy(a + n - 4, &p4, 8);
-  } else {
-    std::fill(a, a + n, value);
-  }
-}
-
-inline void FillShort(std::uint32_t* a, int n, std::uint32_t value) { std::fill(a, a + n, value); }
-
-}  // namespace
 
 // A stamp's spans with the stamp at (ax, ay); whole stamps inside the clip go
 // without per-span clipping, and their box is the touched box.
@@ -489,7 +485,7 @@ void Rasterizer::PolylineOn<std::uint16_t>(const POINT* points, int count, std::
   const bool thin = width <= 1;
   const ::Stamp* table = thin ? (dashPhase == nullptr ? StampTable(1) : nullptr) : StampTable(width);
   const PlacedStamp* placed = table != nullptr ? PlacedStampTable16(thin ? 1 : width, m_pitch) : nullptr;
-  if (!thin) Disc(points[0].x + ox, points[0].y + oy, width);
+  constexpr int kDiscEntry = kStampReach * (2 * kStampReach + 1) + kStampReach;  // dx = dy = 0
   const std::int64_t cl = m_cl, ct = m_ct, cr = m_cr, cb = m_cb;
   std::int64_t tl = m_tl, tt = m_tt, tr = m_tr, tb = m_tb;
   std::uint8_t* const top = m_pTop;
@@ -497,11 +493,15 @@ void Rasterizer::PolylineOn<std::uint16_t>(const POINT* points, int count, std::
   const auto value = static_cast<std::uint16_t>(m_value);
   const std::uint64_t quad = value * 0x0001000100010001ull;
   const std::uint32_t pair = value * 0x00010001u;
-  for (int i = 1; i < count; ++i) {
-    const POINT a = points[i - 1], b = points[i];
-    if (!thin && a.x == b.x && a.y == b.y) continue;
+  // Step 0 of a wide pen is the disc on the first vertex (the placed (0, 0)
+  // entry), then every segment from its start.
+  for (int i = thin ? 1 : 0; i < count; ++i) {
+    const POINT a = points[i > 0 ? i - 1 : 0], b = points[i];
+    if (i > 0 && !thin && a.x == b.x && a.y == b.y) continue;
     // Far-apart points can differ by more than an int holds.
-    const int k = placed != nullptr ? StampIndex(std::int64_t(b.x) - a.x, std::int64_t(b.y) - a.y) : -1;
+    const int k = placed == nullptr ? -1
+                  : i == 0          ? kDiscEntry
+                                    : StampIndex(std::int64_t(b.x) - a.x, std::int64_t(b.y) - a.y);
     const std::int64_t ax = a.x + ox, ay = a.y + oy;
     if (k >= 0) {
       const PlacedStamp& p = placed[k];
@@ -526,7 +526,9 @@ void Rasterizer::PolylineOn<std::uint16_t>(const POINT* points, int count, std::
     m_tt = tt;
     m_tr = tr;
     m_tb = tb;
-    if (k >= 0) {
+    if (i == 0) {
+      Disc(ax, ay, width);
+    } else if (k >= 0) {
       if (table[k].count != 0) StampOn<std::uint16_t>(table[k], ax, ay);
     } else if (thin) {
       ThinLine(ax, ay, b.x + ox, b.y + oy, dashPhase);

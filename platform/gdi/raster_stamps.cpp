@@ -174,13 +174,36 @@ struct PlacedSet {
   PlacedStamp stamps[kSide * kSide];
 };
 
-std::unique_ptr<PlacedSet> Place(const Stamp* table, std::intptr_t pitch) {
+std::unique_ptr<PlacedSet> Place(const Stamp* table, int width, std::intptr_t pitch) {
   auto set = std::make_unique<PlacedSet>();
   set->pitch = pitch;
   std::vector<size_t> first(kSide * kSide);
   std::vector<std::int32_t> quads, pairs, singles;
+  // The segment tables have no (0, 0) entry; for wide pens the placed one
+  // holds the disc, so that a polyline's first vertex is placed too.
+  const int centre = kStampReach * kSide + kStampReach;
+  std::vector<StampSpan> discSpans;
+  Stamp disc;
+  if (const DiscRow* rows = width >= 2 ? DiscRows(width) : nullptr) {
+    for (int r = 0; r < width; ++r)
+      if (rows[r].left <= rows[r].right)
+        discSpans.push_back(StampSpan{static_cast<std::int16_t>(r - width / 2), static_cast<std::int16_t>(rows[r].left),
+                                      static_cast<std::int16_t>(rows[r].right)});
+    disc.spans = discSpans.data();
+    disc.count = static_cast<int>(discSpans.size());
+    if (disc.count > 0) {
+      disc.top = discSpans.front().dy;
+      disc.bottom = discSpans.back().dy;
+      disc.left = INT32_MAX;
+      disc.right = INT32_MIN;
+      for (const StampSpan& sp : discSpans) {
+        disc.left = std::min<int>(disc.left, sp.left);
+        disc.right = std::max<int>(disc.right, sp.right);
+      }
+    }
+  }
   for (int i = 0; i < kSide * kSide; ++i) {
-    const Stamp& st = table[i];
+    const Stamp& st = i == centre ? disc : table[i];
     quads.clear();
     pairs.clear();
     singles.clear();
@@ -231,7 +254,7 @@ const PlacedStamp* PlacedStampTable16(int width, std::intptr_t pitch) {
   for (const auto& set : sets)
     if (set->pitch == pitch) return set->stamps;
   if (sets.size() == kLayouts) sets.erase(sets.begin());
-  sets.push_back(Place(table, pitch));
+  sets.push_back(Place(table, width, pitch));
   return sets.back()->stamps;
 }
 

@@ -57,8 +57,8 @@ struct PlacedStamp {
 };
 
 // The table of StampTable(width) placed for rows `pitch` bytes apart (from
-// one row to the next one down); the same indexing as StampAt. Null where
-// StampTable is null.
+// one row to the next one down); the same indexing as StampAt, and for wide
+// pens the (0, 0) entry is the pen's disc. Null where StampTable is null.
 const PlacedStamp* PlacedStampTable16(int width, std::intptr_t pitch);
 
 // Rows of the disc of a pen `width` pixels across around the centre pixel,
