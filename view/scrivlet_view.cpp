@@ -103,6 +103,9 @@ int CScrivletView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     SHDoneButton(m_hWnd, SHDB_SHOW);
   }
   UpdatePenMarks(ID_TOOLS_BLUEPEN);
+  // The frame and its menu outlive the views: a view before this one may
+  // have left buffering checked, which nothing else sets back.
+  CheckFrameMenuItem(ID_VIEW_DOUBLEBUFFER, m_bDoubleBuffer != FALSE);
   CheckFrameButton(ID_TOOLS_AUTOSCROLL, TRUE);
   SetTimer(TIMER_KEY_SCROLL, TIMER_PERIOD_MS, nullptr);
   return result;
