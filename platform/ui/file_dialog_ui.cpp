@@ -33,8 +33,27 @@ FileDialogRequest MakeRequest(const OPENFILENAME& ofn, bool bSave) {
   return request;
 }
 
-std::string WithDefaultExtension(std::string path, const OPENFILENAME& ofn) {
-  const std::string ext = Utf16ToUtf8(View(ofn.lpstrDefExt));
+// "*.svg" gives "svg"; several patterns or a wildcard in the extension give
+// nothing to append.
+std::string ExtensionOfPattern(const std::string& pattern) {
+  if (pattern.size() < 3 || pattern.compare(0, 2, "*.") != 0) {
+    return {};
+  }
+  const std::string ext = pattern.substr(2);
+  return ext.find_first_of("*?;. ") == std::string::npos ? ext : std::string();
+}
+
+// A name typed without an extension gets the record's default one or, for a
+// save without a default, the one of the type chosen in the dialog, as the
+// handheld's own save dialog does: a drawing saved as "sketch" from a list of
+// SVG images becomes sketch.svg, which other programs recognise.
+std::string WithDefaultExtension(std::string path, const OPENFILENAME& ofn, const FileDialogRequest& request,
+                                 int nChosenFilter) {
+  std::string ext = Utf16ToUtf8(View(ofn.lpstrDefExt));
+  if (ext.empty() && request.bSave && nChosenFilter >= 1 &&
+      nChosenFilter <= int(request.filters.size())) {
+    ext = ExtensionOfPattern(request.filters[std::size_t(nChosenFilter - 1)].second);
+  }
   const std::size_t slash = path.rfind('/');
   const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
   if (!ext.empty() && path.find('.', nameStart) == std::string::npos) {
@@ -44,8 +63,9 @@ std::string WithDefaultExtension(std::string path, const OPENFILENAME& ofn) {
 }
 
 // Writes the answer into the record; fails when the path does not fit.
-BOOL StoreAnswer(OPENFILENAME& ofn, const FileDialogAnswer& answer) {
-  const std::u16string path = Utf8ToUtf16(WithDefaultExtension(answer.strPath, ofn));
+BOOL StoreAnswer(OPENFILENAME& ofn, const FileDialogRequest& request, const FileDialogAnswer& answer) {
+  const std::u16string path =
+      Utf8ToUtf16(WithDefaultExtension(answer.strPath, ofn, request, answer.nFilterIndex));
   if (ofn.lpstrFile == nullptr || path.size() + 1 > ofn.nMaxFile) {
     return FALSE;
   }
@@ -76,7 +96,7 @@ BOOL RunFileDialog(OPENFILENAME* ofn, bool bSave) {
   if (!answer || answer->strPath.empty()) {
     return FALSE;
   }
-  return StoreAnswer(*ofn, *answer);
+  return StoreAnswer(*ofn, request, *answer);
 }
 
 }  // namespace
