@@ -101,18 +101,21 @@ void NoteWriter::WriteTime(const DrawObject& o) {
 
 void NoteWriter::WriteObject(const DrawObject& o) {
   // A stroke with points is written with a width the file can carry, and its
-  // box is taken from the raw points it writes: with the edges in order and
-  // that width, every offset fits its coordinate size. Objects without
-  // points (edit records) keep their own pen and the empty box.
+  // box is the outer box of the raw points it writes, edges rounded as the
+  // outer bounds round them (a negative edge moves one unit right) but
+  // without a pending scale and with the edges in order: with that width
+  // every offset fits its coordinate size. Objects without points (edit
+  // records) keep their own pen and the empty box.
   PenStyle pen = o.m_pen;
   I64 left = 0, top = 0, right = 0, bottom = 0;
   if (o.m_bHasBounds == 1) {
     pen.width = ClampPenWidth(pen.width);
     const Rect& r = o.m_rcBounds;
-    left = I64(std::min(r.left, r.right)) - pen.width;
-    right = I64(std::max(r.left, r.right)) + pen.width;
-    top = I64(std::min(r.top, r.bottom)) - pen.width;
-    bottom = I64(std::max(r.top, r.bottom)) + pen.width;
+    auto edge = [](std::int32_t v) { return I64(RoundToInt(double(v))); };
+    left = std::min(edge(r.left), edge(r.right)) - pen.width;
+    right = std::max(edge(r.left), edge(r.right)) + pen.width;
+    top = std::min(edge(r.top), edge(r.bottom)) - pen.width;
+    bottom = std::max(edge(r.top), edge(r.bottom)) + pen.width;
   } else {
     left = o.OuterLeft();
     top = o.OuterTop();

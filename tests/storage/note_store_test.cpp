@@ -41,35 +41,40 @@ TEST(NoteStore, MatchingStrokesShareOneRun) {
 TEST(NoteStore, OriginMovesOnlyWhenABoxDoesNotFit) {
   Note note;
   note.ClearMetadata();
-  // Outer box starts at (-5, 10): a new origin as int8.
-  AddStroke(note, PenStyle{4, 0, 0}, {{-1, 14}, {3, 20}}, {1960, 1, 1, 0, 0});
+  // Outer box starts at (-5, 10), the negative edge rounded up by one: a new
+  // origin as int8.
+  AddStroke(note, PenStyle{4, 0, 0}, {{-2, 14}, {3, 20}}, {1960, 1, 1, 0, 0});
   // Lies within (-5, 10)-(250, 265): same origin, same run.
   AddStroke(note, PenStyle{4, 0, 0}, {{200, 200}, {246, 261}}, {1960, 1, 1, 0, 0});
   const Bytes file = StoreBytes(note);
   const Bytes body(file.begin() + 4, file.end());
   const Bytes expected = {0x0C, 0xFB, 0x0A, 0x0F,                      // origin, size 1
-                          0x02, 0x00, 4, 4, 8, 10,                     // (-1,14) (3,20)
+                          0x02, 0x00, 3, 4, 8, 10,                     // (-2,14) (3,20)
                           0x02, 0x00, 205, 190, 251, 251,              // (200,200) (246,261)
                           0x00, 0x00, 0x00};
   EXPECT_EQ(body, expected);
 }
 
 TEST(NoteStore, OriginOperandSizeFollowsMagnitude) {
-  // A tap at (x, -10) with pen width 4 has the outer box (x - 4, -14)-(x + 4, -6).
+  // A tap at (x, -10) with pen width 4: the outer edges round (add 0.5,
+  // truncate toward zero), so -10 gives -9 and the box starts at -13, and a
+  // negative x gives the left edge x - 3 instead of x - 4.
   struct Case {
     std::int32_t x;
     Bytes origin;
+    BYTE xOffset;
   } cases[] = {
-      {131, {0x0C, 127, 0xF2}},
-      {132, {0x0D, 0x80, 0x00, 0xF2, 0xFF}},
-      {-32763, {0x0D, 0x01, 0x80, 0xF2, 0xFF}},
-      {-32764, {0x0E, 0x00, 0x80, 0xFF, 0xFF, 0xF2, 0xFF, 0xFF, 0xFF}},
+      {131, {0x0C, 127, 0xF3}, 4},
+      {132, {0x0D, 0x80, 0x00, 0xF3, 0xFF}, 4},
+      {-32764, {0x0D, 0x01, 0x80, 0xF3, 0xFF}, 3},
+      {-32765, {0x0E, 0x00, 0x80, 0xFF, 0xFF, 0xF3, 0xFF, 0xFF, 0xFF}, 3},
   };
   for (const Case& c : cases) {
     Note note;
     note.ClearMetadata();
     AddStroke(note, PenStyle{4, 0, 0}, {{c.x, -10}}, {1960, 1, 1, 0, 0});
-    EXPECT_EQ(StoreBytes(note), Concat({AsciiBytes("QIN"), {3}, c.origin, {0x0F, 1, 0, 4, 4, 0, 0, 0}})) << c.x;
+    EXPECT_EQ(StoreBytes(note), Concat({AsciiBytes("QIN"), {3}, c.origin, {0x0F, 1, 0, c.xOffset, 3, 0, 0, 0}}))
+        << c.x;
   }
 }
 
