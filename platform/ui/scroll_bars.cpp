@@ -1,5 +1,6 @@
 // A window's own scroll bars: real Qt scroll bars whose actions become
 // WM_HSCROLL and WM_VSCROLL with the SB_ codes.
+#include <QApplication>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -29,7 +30,24 @@ void Connect(CWnd* pWnd, int nBar, QScrollBar* bar) {
       case QAbstractSlider::SliderPageStepSub: code = SB_PAGEUP; break;
       case QAbstractSlider::SliderToMinimum: code = SB_TOP; break;
       case QAbstractSlider::SliderToMaximum: code = SB_BOTTOM; break;
-      default: return;  // drags arrive through sliderMoved
+      case QAbstractSlider::SliderMove: {
+        // A drag arrives through sliderMoved; a move with the slider up is
+        // the wheel, which must not move the bar behind the window's back.
+        if (bar->isSliderDown()) return;
+        // It goes as many of the window's own lines as the desktop asks for
+        // a notch.
+        const int pos = bar->sliderPosition();
+        if (pos == bar->value()) return;
+        DispatchScope scope;
+        const UINT step = pos > bar->value() ? SB_LINEDOWN : SB_LINEUP;
+        bar->setSliderPosition(bar->value());
+        for (int i = 0; i < std::max(QApplication::wheelScrollLines(), 1) && pWnd->m_hWnd != nullptr; ++i) {
+          pWnd->SendMessage(MessageOf(nBar), ScrollWParam(step, 0), 0);
+        }
+        if (pWnd->m_hWnd != nullptr) pWnd->SendMessage(MessageOf(nBar), ScrollWParam(SB_ENDSCROLL, 0), 0);
+        return;
+      }
+      default: return;
     }
     DispatchScope scope;
     // The window decides where the bar goes; undo Qt's own step.

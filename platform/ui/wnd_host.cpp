@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <QTabletEvent>
 #include <QTouchEvent>
+#include <QWheelEvent>
+#include <QScrollBar>
+#include <QCoreApplication>
 
 #include "platform/ui/accelerators.h"
 #include "platform/ui/key_codes.h"
@@ -98,6 +101,22 @@ void WndHost::mouseReleaseEvent(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton || m_source != Source::Mouse) return;
   m_source = Source::None;
   Stylus(WM_LBUTTONUP, e->position());
+}
+
+// The wheel over a window turns its own scroll bar (the horizontal one for a
+// sideways wheel), which scrolls the window the way the bar's messages do.
+void WndHost::wheelEvent(QWheelEvent* e) {
+  if (m_pWnd == nullptr) {
+    e->ignore();
+    return;
+  }
+  const WndState::Bar& b = StateOf(m_pWnd)->bars[e->angleDelta().y() == 0 ? SB_HORZ : SB_VERT];
+  QScrollBar* bar = b.pBar;
+  if (bar == nullptr || !b.bShown) {
+    e->ignore();
+    return;
+  }
+  QCoreApplication::sendEvent(bar, e);
 }
 
 void WndHost::tabletEvent(QTabletEvent* e) {
