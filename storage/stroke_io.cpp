@@ -17,6 +17,12 @@ void WriteOffsets(CArchive& ar, const Stroke& stroke, int first, int count, std:
   int index = 0;
   const int end = first + count;
   for (const PointBlock* b = stroke.m_pFirstBlock; b != nullptr && index < end; b = b->m_pNext) {
+    // Whole blocks before the record's first point are passed over, so the
+    // records of a very long stroke cost time in their own length only.
+    if (index + b->m_nCount <= first) {
+      index += b->m_nCount;
+      continue;
+    }
     for (int i = 0; i < b->m_nCount && index < end; ++i, ++index) {
       if (index < first) continue;
       const std::uint32_t v[2] = {std::uint32_t(b->m_points[i].x) - ox, std::uint32_t(b->m_points[i].y) - oy};
