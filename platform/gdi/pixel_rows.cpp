@@ -1,7 +1,6 @@
 #include "platform/gdi/pixel_rows.h"
 
 #include <algorithm>
-#include <cstring>
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #include <immintrin.h>
@@ -71,18 +70,18 @@ __attribute__((target("avx2"))) void FillAvx2(std::uint16_t* d, std::ptrdiff_t n
   std::fill(d + i, d + n, value);
 }
 
-const bool g_bAvx2 = __builtin_cpu_supports("avx2");
+// Read before this file's initialisation (a static object drawing early), it
+// is still false and the SSE2 forms run, which give the same pixels.
+const bool g_bAvx2 = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") != 0;
+}();
 #endif
 
 }  // namespace
 
 void FillRow16(std::uint16_t* d, std::ptrdiff_t n, std::uint16_t value) {
   if (n <= 0) return;
-  if ((value >> 8) == (value & 0xFF)) {
-    // White and black, the usual papers, repeat one byte.
-    std::memset(d, value & 0xFF, static_cast<size_t>(n) * 2);
-    return;
-  }
 #ifdef SCRIVLET_X86_ROWS
   if (g_bAvx2) {
     FillAvx2(d, n, value);

@@ -35,7 +35,7 @@ TEST(PixelRows, WideningMatchesThePixelRuleForEveryValueAndAlignment) {
 }
 
 TEST(PixelRows, FillWritesExactlyTheRowForEveryKindOfValue) {
-  // Values whose two bytes match (a byte fill) and values whose bytes differ.
+  // Values whose two bytes match and values whose bytes differ.
   const std::uint16_t values[] = {0xFFFF, 0x0000, 0x1212, 0x001F, 0xF800, 0xABCD};
   std::vector<std::uint16_t> row(200);
   for (const std::uint16_t value : values) {
