@@ -147,6 +147,14 @@ void CScrivletView::OnEraseSelection() {
   if (m_pSelection == nullptr) {
     return;
   }
+  // Erased during a handle drag (the Delete key with the stylus down), the
+  // strokes must not keep the drag's pending scale: it is drawn but never
+  // stored, so after an undo they would show where the file has none of
+  // them. The drag ends here, unfinished.
+  if (m_bResizingSelection) {
+    GetNote().SetSelectedTransform(1.0, 1.0, Point{0, 0});
+    m_bResizingSelection = FALSE;
+  }
   GetNote().EraseSelected();
   GetDocument()->SetModifiedFlag(TRUE);
   DropSelection();
