@@ -10,8 +10,9 @@
 
 namespace {
 
-// Spans, the usual ones one to eight pixels long, are written without a loop: up to three pixels as three stores of one pixel (some of
-// them the same), four to eight as two overlapping stores of four.
+// Spans, the usual ones one to eight pixels long, are written without a
+// loop: up to three pixels as three stores of one pixel (some of them the
+// same), four to eight as two overlapping stores of four.
 inline void FillShort(std::uint16_t* a, int n, std::uint16_t value) {
   if (n < 4) {
     a[0] = value;

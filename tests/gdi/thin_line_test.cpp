@@ -118,9 +118,10 @@ TEST(ThinLine, LongRowsAndColumnsStopAtTheClipAndLeaveOutTheirLastPixel) {
     for (int y = 0; y < 40; ++y)
       for (int x = 0; x < 40; ++x) {
         const bool want = x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom && all.count({x, y});
-        ASSERT_EQ(s.Inked(x, y), want) << a.x << "," << a.y << " to " << b.x << "," << b.y << " pixel " << x << "," << y;
-        if (want) box = RECT{std::min<LONG>(box.left, x), std::min<LONG>(box.top, y), std::max<LONG>(box.right, x + 1),
-                             std::max<LONG>(box.bottom, y + 1)};
+        ASSERT_EQ(s.Inked(x, y), want) << a.x << "," << a.y << " to " << b.x << "," << b.y << " at " << x << "," << y;
+        if (want)
+          box = RECT{std::min<LONG>(box.left, x), std::min<LONG>(box.top, y), std::max<LONG>(box.right, x + 1),
+                     std::max<LONG>(box.bottom, y + 1)};
       }
     EXPECT_EQ(dc.DirtyRect(), box.left < box.right ? box : RECT{}) << a.x << "," << a.y << " to " << b.x << "," << b.y;
   }
