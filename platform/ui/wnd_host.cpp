@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QCoreApplication>
 
+#include <utility>
+
 #include "platform/ui/accelerators.h"
 #include "platform/ui/key_codes.h"
 #include "platform/ui/wnd_state.h"
@@ -183,6 +185,8 @@ void WndHost::Key(UINT message, QKeyEvent* e) {
   DWORD lParam = 1;
   if (message == WM_KEYUP) lParam |= 0xC0000000u;
   if (message == WM_KEYDOWN && e->isAutoRepeat()) lParam |= 0x40000000u;
+  std::erase(m_heldKeys, vk);
+  if (message == WM_KEYDOWN) m_heldKeys.push_back(vk);
   MSG msg{m_pWnd, message, vk, LPARAM(lParam)};
   for (CWnd* p = m_pWnd; p != nullptr; p = p->GetParent()) {
     if (p->PreTranslateMessage(&msg)) return;
@@ -200,6 +204,19 @@ void WndHost::keyReleaseEvent(QKeyEvent* e) {
   // Held keys repeat as key-downs only.
   if (e->isAutoRepeat()) return;
   Key(WM_KEYUP, e);
+}
+
+// The release of a key held while the focus goes (a menu opens, another
+// program is brought up) reaches someone else; the window takes it as
+// released now, or it would act on it as held until pressed again.
+void WndHost::focusOutEvent(QFocusEvent* e) {
+  DispatchScope scope;
+  QWidget::focusOutEvent(e);
+  const std::vector<UINT> held = std::exchange(m_heldKeys, {});
+  for (UINT vk : held) {
+    if (m_pWnd == nullptr) break;
+    m_pWnd->SendMessage(WM_KEYUP, vk, LPARAM(0xC0000001u));
+  }
 }
 
 void WndHost::focusInEvent(QFocusEvent* e) {

@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QWidget>
 
+#include <vector>
+
 #include "platform/ui/wnd.h"
 
 class QTabletEvent;
@@ -33,6 +35,7 @@ class WndHost : public QWidget {
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
  private:
@@ -44,6 +47,7 @@ class WndHost : public QWidget {
   CWnd* m_pWnd;
   Source m_source = Source::None;  // what holds the stylus down
   int m_nTouchId = -1;
+  std::vector<UINT> m_heldKeys;  // pressed here and not yet released
 };
 
 class PostedMessageEvent : public QEvent {
