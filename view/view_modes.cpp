@@ -75,7 +75,11 @@ void CScrivletView::SetKeyState(UINT nKey, BOOL bHeld) {
 // In full screen any key but the arrows and F21 is the way back out, and it
 // does nothing else.
 void CScrivletView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
-  if (IsArrowKey(nChar)) {
+  // Delete erases the selection while there is one; otherwise it is a key
+  // like any other and leaves full screen.
+  if (nChar == VK_DELETE && m_pSelection != nullptr) {
+    OnEraseSelection();
+  } else if (IsArrowKey(nChar)) {
     SetKeyState(nChar, TRUE);
   } else if (m_bFullScreen && nChar != VK_F21) {
     LeaveFullScreen();

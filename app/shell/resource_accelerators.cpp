@@ -1,4 +1,5 @@
-// Accelerator table 128; every key but Delete is pressed with Ctrl.
+// Accelerator table 128, all with Ctrl. (Delete erases a selection in the
+// view itself, since without a lasso it must stay an ordinary key.)
 #include "app/shell/resources.h"
 
 #include "view/command_ids.h"
@@ -15,7 +16,5 @@ std::vector<ACCEL> NoteAccelerators() {
   for (const auto& k : keys) {
     table.push_back(ACCEL{BYTE(FVIRTKEY | FCONTROL), WORD(k.key), WORD(k.nID)});
   }
-  // Erases the selection; without a lasso the command does nothing.
-  table.push_back(ACCEL{FVIRTKEY, WORD(VK_DELETE), WORD(ID_EDIT_ERASE)});
   return table;
 }

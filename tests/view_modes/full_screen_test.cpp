@@ -1,6 +1,10 @@
 // Full screen: what the command does to the frame, and every way back.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
 #include "modes_fixture.h"
 #include "platform/ui/full_screen.h"
 #include "platform/ui/screen.h"
@@ -63,7 +67,7 @@ TEST_F(FullScreenTest, CommandGivesTheWholeScreenToTheNote) {
 
 TEST_F(FullScreenTest, EveryKeyButTheArrowsAndF21Leaves) {
   // Below, between and above the arrows, and beside 0x84.
-  const UINT keys[] = {VK_RETURN, VK_ESCAPE, VK_SPACE, VK_HOME, VK_INSERT, 'A', VK_F1, 0x83, 0x85};
+  const UINT keys[] = {VK_RETURN, VK_ESCAPE, VK_SPACE, VK_HOME, VK_INSERT, VK_DELETE, 'A', VK_F1, 0x83, 0x85};
   for (UINT key : keys) {
     SCOPED_TRACE(testing::Message() << "key 0x" << std::hex << key);
     Enter();
@@ -71,6 +75,14 @@ TEST_F(FullScreenTest, EveryKeyButTheArrowsAndF21Leaves) {
     ExpectWindowed();
     KeyUp(key);
   }
+}
+
+// Typed on the keyboard, not sent to the view: no accelerator may take it.
+TEST_F(FullScreenTest, DeleteWithoutASelectionLeavesLikeAnyKey) {
+  Enter();
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+  QApplication::sendEvent(View().GetHostWidget(), &press);
+  ExpectWindowed();
 }
 
 TEST_F(FullScreenTest, ArrowsAndF21StayInFullScreen) {
