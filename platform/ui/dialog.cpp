@@ -18,7 +18,8 @@ std::function<void(CDialog&)>& ModalHook() {
   return hook;
 }
 
-// The strip of OK and Cancel that a template without them gets, in units.
+// The strip of OK (and Cancel, where there is input to cancel) that a
+// template without them gets, in units.
 constexpr int kButtonWidth = 50;
 constexpr int kButtonHeight = 14;
 constexpr int kButtonMargin = 4;
@@ -26,6 +27,13 @@ constexpr int kButtonMargin = 4;
 bool HasControl(const DialogTemplate& t, int nID) {
   return std::any_of(t.controls.begin(), t.controls.end(),
                      [nID](const DialogControlTemplate& c) { return c.nID == nID; });
+}
+
+// A dialog that only shows things (texts, icons) has nothing to cancel.
+bool HasInputControl(const DialogTemplate& t) {
+  return std::any_of(t.controls.begin(), t.controls.end(), [](const DialogControlTemplate& c) {
+    return c.kind == DialogControlKind::Trackbar || c.kind == DialogControlKind::AutoCheckBox;
+  });
 }
 
 }  // namespace
@@ -69,7 +77,7 @@ BOOL CDialog::CreateFromTemplate() {
   std::vector<DialogControlTemplate> controls = t->controls;
   int cyUnits = t->cy;
   const bool needOk = !HasControl(*t, int(IDOK));
-  const bool needCancel = !HasControl(*t, int(IDCANCEL));
+  const bool needCancel = !HasControl(*t, int(IDCANCEL)) && HasInputControl(*t);
   if (needOk || needCancel) {
     const int y = t->cy + kButtonMargin;
     int x = t->cx - kButtonMargin;

@@ -49,9 +49,14 @@ TEST_F(ShellTest, AboutShowsTheProgramNameAndVersion) {
   std::vector<std::string> texts;
   std::u16string caption;
   UINT nTemplate = 0;
+  bool bHasOk = false;
+  bool bHasCancel = true;
   CDialog::SetModalHookForTesting([&](CDialog& dialog) {
     nTemplate = dialog.m_nIDTemplate;
     caption = dialog.GetWindowText();
+    // The box only shows things: it closes with OK and offers nothing to cancel.
+    bHasOk = dialog.GetDlgItem(IDOK) != nullptr;
+    bHasCancel = dialog.GetDlgItem(IDCANCEL) != nullptr;
     for (QLabel* label : dialog.GetHostWidget()->findChildren<QLabel*>()) {
       texts.push_back(label->text().toStdString());
     }
@@ -63,6 +68,8 @@ TEST_F(ShellTest, AboutShowsTheProgramNameAndVersion) {
   EXPECT_EQ(caption, u"About Scrivlet");
   EXPECT_NE(std::find(texts.begin(), texts.end(), "Scrivlet Version 0.4"), texts.end());
   EXPECT_GE(texts.size(), 6u);
+  EXPECT_TRUE(bHasOk);
+  EXPECT_FALSE(bHasCancel);
 }
 
 }  // namespace
