@@ -11,12 +11,7 @@
 #include <cstdlib>
 #include <new>
 #include <random>
-#include <string_view>
 #include <vector>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include "model/note.h"
 #include "model/stroke.h"
@@ -169,29 +164,3 @@ void BM_BytesPerPointLongStroke(benchmark::State& state) {
 BENCHMARK(BM_BytesPerPointLongStroke)->Arg(64)->Arg(65)->Arg(128)->Arg(1000)->Arg(100000)->Iterations(3);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  bool warmHeap = true;
-  for (int i = 1; i < argc; ++i)
-    if (std::string_view(argv[i]) == "--no-warm-heap") {
-      warmHeap = false;
-      for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
-      --argc;
-      break;
-    }
-#if defined(__GLIBC__)
-  // Keep freed memory in the process: otherwise every iteration pays the
-  // kernel's first-touch page faults for fresh blocks (run with
-  // --no-warm-heap to see that cost), which swamp AddPoint itself.
-  if (warmHeap) {
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    mallopt(M_MMAP_THRESHOLD, 1 << 30);
-  }
-#else
-  (void)warmHeap;
-#endif
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

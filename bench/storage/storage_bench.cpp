@@ -10,10 +10,6 @@
 #include <string>
 #include <string_view>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include "model/note.h"
 #include "model/stroke.h"
 #include "platform/core/archive.h"
@@ -162,30 +158,3 @@ BENCHMARK(BM_StoreNote)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadNote)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadNoteFromFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportSvgToFile)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-  bool warmHeap = true;
-  for (int i = 1; i < argc; ++i)
-    if (std::string_view(argv[i]) == "--no-warm-heap") {
-      warmHeap = false;
-      for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
-      --argc;
-      break;
-    }
-#if defined(__GLIBC__)
-  // Keep the memory of freed notes in the process, as a long-running program
-  // does after its first note: otherwise every iteration of a load pays the
-  // kernel's first-touch page faults for its blocks (run with --no-warm-heap
-  // to see that cost, which a fresh process loading its first note pays).
-  if (warmHeap) {
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    mallopt(M_MMAP_THRESHOLD, 1 << 30);
-  }
-#else
-  (void)warmHeap;
-#endif
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
