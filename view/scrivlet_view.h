@@ -118,6 +118,7 @@ class CScrivletView : public CScrollView {
   void DrawLiveStroke();
   void DragPaper(CPoint point);
   void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+  void TrackScrollMessage(UINT nSBCode, UINT nPos, LONG POINT::*axis);
   void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
   void OnTimer(UINT_PTR nIDEvent);
   void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);

@@ -124,33 +124,29 @@ void CScrivletView::UpdateScrollSizes() {
   m_ptScroll = GetDeviceScrollPosition();
 }
 
-void CScrivletView::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
+// Both scroll bars: a running auto scroll stops, and the stored position
+// follows the bar (at once for thumb codes, otherwise by the next message).
+void CScrivletView::TrackScrollMessage(UINT nSBCode, UINT nPos, LONG POINT::*axis) {
   if (m_nAutoScrollTimer != 0) {
     KillTimer(m_nAutoScrollTimer);
     m_nAutoScrollTimer = 0;
     m_nInkBottom = 0;
   }
   m_ptScroll = GetDeviceScrollPosition();
-  if ((nSBCode == SB_THUMBPOSITION || nSBCode == SB_THUMBTRACK) && int(nPos) != m_ptScroll.x) {
-    m_ptScroll.x = int(nPos);
+  if ((nSBCode == SB_THUMBPOSITION || nSBCode == SB_THUMBTRACK) && int(nPos) != m_ptScroll.*axis) {
+    m_ptScroll.*axis = LONG(nPos);
     UpdateWindow();
   }
   GetNote().m_ptViewScroll = Point{m_ptScroll.x, m_ptScroll.y};
+}
+
+void CScrivletView::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
+  TrackScrollMessage(nSBCode, nPos, &POINT::x);
   CScrollView::OnHScroll(nSBCode, nPos, pScrollBar);
 }
 
 void CScrivletView::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
-  if (m_nAutoScrollTimer != 0) {
-    KillTimer(m_nAutoScrollTimer);
-    m_nAutoScrollTimer = 0;
-    m_nInkBottom = 0;
-  }
-  m_ptScroll = GetDeviceScrollPosition();
-  if ((nSBCode == SB_THUMBPOSITION || nSBCode == SB_THUMBTRACK) && int(nPos) != m_ptScroll.y) {
-    m_ptScroll.y = int(nPos);
-    UpdateWindow();
-  }
-  GetNote().m_ptViewScroll = Point{m_ptScroll.x, m_ptScroll.y};
+  TrackScrollMessage(nSBCode, nPos, &POINT::y);
   CScrollView::OnVScroll(nSBCode, nPos, pScrollBar);
 }
 
