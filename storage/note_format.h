@@ -56,6 +56,19 @@ inline constexpr int kInitialYear = 1960;
 inline constexpr int kInitialMonth = 1;
 inline constexpr int kInitialDay = 1;
 
+// What writer and reader keep alike while they walk a tagged body: the pen and
+// time stamp that the next stroke record gets, and the origin of its points.
+struct NoteCodingState {
+  PenStyle pen{kInitialWidth, 0, 0};
+  int nYear = kInitialYear;
+  int nMonth = kInitialMonth;
+  int nDay = kInitialDay;
+  int nHour = 0;
+  int nMinute = 0;
+  std::int32_t nOriginX = 0;
+  std::int32_t nOriginY = 0;
+};
+
 // Note fields that are written only when they differ from these.
 inline constexpr std::int32_t kDefaultPaper = 0;
 inline constexpr Color kDefaultPaperColour = 0x00FFFFFF;

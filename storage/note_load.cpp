@@ -40,14 +40,7 @@ class NoteReader {
 
   CArchive& m_ar;
   Note& m_note;
-  PenStyle m_pen{kInitialWidth, 0, 0};
-  int m_nYear = kInitialYear;
-  int m_nMonth = kInitialMonth;
-  int m_nDay = kInitialDay;
-  int m_nHour = 0;
-  int m_nMinute = 0;
-  std::int32_t m_nOriginX = 0;
-  std::int32_t m_nOriginY = 0;
+  NoteCodingState m_state;
 };
 
 int NoteReader::ReadTag() {
@@ -60,8 +53,8 @@ int NoteReader::ReadTag() {
 }
 
 Stroke* NoteReader::StartStroke() {
-  m_note.AppendStroke(m_pen);
-  m_note.SetLastTimestamp(m_nYear, m_nMonth, m_nDay, m_nHour, m_nMinute);
+  m_note.AppendStroke(m_state.pen);
+  m_note.SetLastTimestamp(m_state.nYear, m_state.nMonth, m_state.nDay, m_state.nHour, m_state.nMinute);
   return static_cast<Stroke*>(m_note.m_pLast);
 }
 
@@ -81,7 +74,7 @@ void NoteReader::ReadRecordPoints(Stroke*& stroke, std::uint32_t count) {
   constexpr std::uint32_t kChunkPoints = 512;
   constexpr UINT kPointBytes = 2 * kSize;
   BYTE chunk[kChunkPoints * kPointBytes];
-  const std::int32_t ox = m_nOriginX, oy = m_nOriginY;
+  const std::int32_t ox = m_state.nOriginX, oy = m_state.nOriginY;
   while (count != 0) {
     const std::uint32_t want = count < kChunkPoints ? count : kChunkPoints;
     const UINT got = m_ar.Read(chunk, want * kPointBytes);
@@ -144,13 +137,13 @@ void NoteReader::ReadTagged() {
     std::uint32_t a = 0, b = 0;
     Color c = 0;
     if (tag >= TAG_BLACK && tag <= TAG_GREY) {
-      m_pen.colour = kShortcutColours[tag - TAG_BLACK];
+      m_state.pen.colour = kShortcutColours[tag - TAG_BLACK];
     } else if (tag >= TAG_WIDTH_1 && tag <= TAG_WIDTH_4) {
-      m_pen.width = tag - TAG_WIDTH_1 + 1;
+      m_state.pen.width = tag - TAG_WIDTH_1 + 1;
     } else if (tag >= TAG_HOUR && tag < TAG_MINUTE) {
-      m_nHour = tag - TAG_HOUR;
+      m_state.nHour = tag - TAG_HOUR;
     } else if (tag >= TAG_MINUTE && tag < TAG_UNUSED) {
-      m_nMinute = tag - TAG_MINUTE;
+      m_state.nMinute = tag - TAG_MINUTE;
     } else if (tag >= TAG_POINTS_8 && tag <= TAG_POINTS_32) {
       ReadRun(tag == TAG_POINTS_8 ? 1 : tag == TAG_POINTS_16 ? 2 : 4);
     } else if (tag >= TAG_ORIGIN_8 && tag <= TAG_ORIGIN_32) {
@@ -158,27 +151,27 @@ void NoteReader::ReadTagged() {
       if (GetSized(m_ar, bytes, a) && GetSized(m_ar, bytes, b)) {
         // Sign-extend from the operand's size.
         const int shift = 32 - 8 * bytes;
-        m_nOriginX = std::int32_t(a << shift) >> shift;
-        m_nOriginY = std::int32_t(b << shift) >> shift;
+        m_state.nOriginX = std::int32_t(a << shift) >> shift;
+        m_state.nOriginY = std::int32_t(b << shift) >> shift;
       }
     } else {
       switch (tag) {
         case TAG_RGB:
-          if (ReadColour(c)) m_pen.colour = c;
+          if (ReadColour(c)) m_state.pen.colour = c;
           break;
         case TAG_WIDTH:
-          if (GetU8(m_ar, a)) m_pen.width = std::int32_t(a) + 1;
+          if (GetU8(m_ar, a)) m_state.pen.width = std::int32_t(a) + 1;
           break;
-        case TAG_MARKER_ON: m_pen.marker = 1; break;
-        case TAG_MARKER_OFF: m_pen.marker = 0; break;
+        case TAG_MARKER_ON: m_state.pen.marker = 1; break;
+        case TAG_MARKER_OFF: m_state.pen.marker = 0; break;
         case TAG_YEAR:
-          if (GetU16(m_ar, a)) m_nYear = int(a);
+          if (GetU16(m_ar, a)) m_state.nYear = int(a);
           break;
         case TAG_MONTH:
-          if (GetU8(m_ar, a)) m_nMonth = int(a);
+          if (GetU8(m_ar, a)) m_state.nMonth = int(a);
           break;
         case TAG_DAY:
-          if (GetU8(m_ar, a)) m_nDay = int(a);
+          if (GetU8(m_ar, a)) m_state.nDay = int(a);
           break;
         case TAG_VIEW_SCROLL:
           if (GetU32(m_ar, a) && GetU32(m_ar, b)) m_note.m_ptViewScroll = Point{std::int32_t(a), std::int32_t(b)};

@@ -46,21 +46,12 @@ class NoteWriter {
 
   CArchive& m_ar;
   bool m_bTimes;
-  std::int32_t m_nWidth = kInitialWidth;
-  Color m_crColour = 0;
-  std::int32_t m_nMarker = 0;
-  int m_nYear = kInitialYear;
-  int m_nMonth = kInitialMonth;
-  int m_nDay = kInitialDay;
-  int m_nHour = 0;
-  int m_nMinute = 0;
-  std::int32_t m_nOriginX = 0;
-  std::int32_t m_nOriginY = 0;
+  NoteCodingState m_state;
   int m_nRunSize = 0;  // 0 when no run is open
 };
 
 void NoteWriter::WritePen(const PenStyle& pen) {
-  if (Changes(m_nWidth, pen.width)) {
+  if (Changes(m_state.pen.width, pen.width)) {
     if (pen.width >= 1 && pen.width <= 4) {
       PutTag(m_ar, TAG_WIDTH_1 + pen.width - 1);
     } else {
@@ -69,34 +60,34 @@ void NoteWriter::WritePen(const PenStyle& pen) {
     }
   }
   // The file holds three bytes of a colour and one bit of the marker flag.
-  if (Changes(m_crColour, Color(pen.colour & 0xFFFFFF))) {
-    const Color* shortcut = std::find(std::begin(kShortcutColours), std::end(kShortcutColours), m_crColour);
+  if (Changes(m_state.pen.colour, Color(pen.colour & 0xFFFFFF))) {
+    const Color* shortcut = std::find(std::begin(kShortcutColours), std::end(kShortcutColours), m_state.pen.colour);
     if (shortcut != std::end(kShortcutColours)) {
       PutTag(m_ar, TAG_BLACK + int(shortcut - kShortcutColours));
     } else {
       PutTag(m_ar, TAG_RGB);
-      PutColour(m_ar, m_crColour);
+      PutColour(m_ar, m_state.pen.colour);
     }
   }
-  if (Changes(m_nMarker, std::int32_t(pen.marker != 0 ? 1 : 0))) PutTag(m_ar, m_nMarker ? TAG_MARKER_ON : TAG_MARKER_OFF);
+  if (Changes(m_state.pen.marker, std::int32_t(pen.marker != 0 ? 1 : 0))) PutTag(m_ar, m_state.pen.marker ? TAG_MARKER_ON : TAG_MARKER_OFF);
 }
 
 void NoteWriter::WriteTime(const DrawObject& o) {
-  if (Changes(m_nYear, int(std::uint16_t(o.m_nYear)))) {
+  if (Changes(m_state.nYear, int(std::uint16_t(o.m_nYear)))) {
     PutTag(m_ar, TAG_YEAR);
-    PutU16(m_ar, std::uint32_t(m_nYear));
+    PutU16(m_ar, std::uint32_t(m_state.nYear));
   }
-  if (Changes(m_nMonth, int(std::uint8_t(o.m_nMonth)))) {
+  if (Changes(m_state.nMonth, int(std::uint8_t(o.m_nMonth)))) {
     PutTag(m_ar, TAG_MONTH);
-    PutU8(m_ar, std::uint32_t(m_nMonth));
+    PutU8(m_ar, std::uint32_t(m_state.nMonth));
   }
-  if (Changes(m_nDay, int(std::uint8_t(o.m_nDay)))) {
+  if (Changes(m_state.nDay, int(std::uint8_t(o.m_nDay)))) {
     PutTag(m_ar, TAG_DAY);
-    PutU8(m_ar, std::uint32_t(m_nDay));
+    PutU8(m_ar, std::uint32_t(m_state.nDay));
   }
   // Out of range, an hour tag would read as a minute tag; keep to 0..24, 0..60.
-  if (Changes(m_nHour, std::clamp(o.m_nHour, 0, 24))) PutTag(m_ar, TAG_HOUR + m_nHour);
-  if (Changes(m_nMinute, std::clamp(o.m_nMinute, 0, 60))) PutTag(m_ar, TAG_MINUTE + m_nMinute);
+  if (Changes(m_state.nHour, std::clamp(o.m_nHour, 0, 24))) PutTag(m_ar, TAG_HOUR + m_state.nHour);
+  if (Changes(m_state.nMinute, std::clamp(o.m_nMinute, 0, 60))) PutTag(m_ar, TAG_MINUTE + m_state.nMinute);
 }
 
 void NoteWriter::WriteObject(const DrawObject& o) {
@@ -128,27 +119,27 @@ void NoteWriter::WriteObject(const DrawObject& o) {
   const I64 extent = std::max(right - left, bottom - top) + 1;
   const int size = extent <= 255 ? 1 : extent <= 65535 ? 2 : 4;
   const I64 range = size == 1 ? 255 : 65535;
-  bool keep = left >= m_nOriginX && top >= m_nOriginY;
-  if (size != 4) keep = keep && right - range <= m_nOriginX && bottom - range <= m_nOriginY;
+  bool keep = left >= m_state.nOriginX && top >= m_state.nOriginY;
+  if (size != 4) keep = keep && right - range <= m_state.nOriginX && bottom - range <= m_state.nOriginY;
   if (!keep) {
     CloseRun();
     // Points lie in int32, so an origin clamped to it is still at or before them.
     constexpr I64 kMin = std::numeric_limits<std::int32_t>::min();
     constexpr I64 kMax = std::numeric_limits<std::int32_t>::max();
-    m_nOriginX = std::int32_t(std::clamp(left, kMin, kMax));
-    m_nOriginY = std::int32_t(std::clamp(top, kMin, kMax));
-    const I64 m = std::max(std::abs(I64(m_nOriginX)), std::abs(I64(m_nOriginY)));
+    m_state.nOriginX = std::int32_t(std::clamp(left, kMin, kMax));
+    m_state.nOriginY = std::int32_t(std::clamp(top, kMin, kMax));
+    const I64 m = std::max(std::abs(I64(m_state.nOriginX)), std::abs(I64(m_state.nOriginY)));
     const int bytes = m <= 127 ? 1 : m <= 32767 ? 2 : 4;
     PutTag(m_ar, bytes == 1 ? TAG_ORIGIN_8 : bytes == 2 ? TAG_ORIGIN_16 : TAG_ORIGIN_32);
-    PutSized(m_ar, std::uint32_t(m_nOriginX), bytes);
-    PutSized(m_ar, std::uint32_t(m_nOriginY), bytes);
+    PutSized(m_ar, std::uint32_t(m_state.nOriginX), bytes);
+    PutSized(m_ar, std::uint32_t(m_state.nOriginY), bytes);
   }
   if (m_nRunSize != size) {
     CloseRun();
     PutTag(m_ar, size == 1 ? TAG_POINTS_8 : size == 2 ? TAG_POINTS_16 : TAG_POINTS_32);
     m_nRunSize = size;
   }
-  o.WritePoints(m_ar, size, m_nOriginX, m_nOriginY);
+  o.WritePoints(m_ar, size, m_state.nOriginX, m_state.nOriginY);
 }
 
 // Zoom as 16.16 fixed point, saturated rather than undefined when out of range.
