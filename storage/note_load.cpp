@@ -201,13 +201,11 @@ void NoteReader::ReadVersion1() {
   if (!GetU32(m_ar, strokes)) return;
   for (std::uint32_t s = 0; s < strokes; ++s) {
     std::uint32_t width = 0, colour = 0, points = 0;
-    if (!GetU32(m_ar, width) || !GetU32(m_ar, colour)) return;
+    if (!GetU32(m_ar, width) || !GetU32(m_ar, colour) || !GetU32(m_ar, points)) return;
     // These files came from pens without limits; keep the width to what
     // the current format can carry and the colour to its three bytes.
-    // The stroke exists once its pen is read, points or not.
-    m_note.AppendStroke(PenStyle{ClampPenWidth(std::int32_t(width)), Color(colour & 0xFFFFFF), 0});
-    auto* stroke = static_cast<Stroke*>(m_note.m_pLast);
-    if (!GetU32(m_ar, points)) return;
+    const PenStyle pen{ClampPenWidth(std::int32_t(width)), Color(colour & 0xFFFFFF), 0};
+    Stroke* stroke = nullptr;
     for (std::uint32_t i = 0; i < points; ++i) {
       BYTE b[8];
       if (m_ar.Read(b, 8) != 8) return;
@@ -215,6 +213,10 @@ void NoteReader::ReadVersion1() {
       for (int k = 0; k < 4; ++k) {
         x |= std::uint32_t(b[k]) << (8 * k);
         y |= std::uint32_t(b[4 + k]) << (8 * k);
+      }
+      if (stroke == nullptr) {
+        m_note.AppendStroke(pen);
+        stroke = static_cast<Stroke*>(m_note.m_pLast);
       }
       stroke->AddPoint(Point{std::int32_t(x), std::int32_t(y)});
     }

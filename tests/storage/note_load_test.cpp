@@ -193,10 +193,7 @@ TEST(NoteLoad, VersionOneStrokes) {
   Note note;
   EXPECT_TRUE(LoadReporting(note, file).empty());
   const auto strokes = StrokesOf(note);
-  // The third stroke has no points: it is there, but has no bounds.
-  ASSERT_EQ(strokes.size(), 3u);
-  EXPECT_EQ(strokes[2]->m_bHasBounds, 0);
-  EXPECT_TRUE(PointsOf(*strokes[2]).empty());
+  ASSERT_EQ(strokes.size(), 2u);  // the third has no points
   EXPECT_EQ(strokes[0]->m_pen, (PenStyle{1, 0x123456, 0}));
   EXPECT_EQ(PointsOf(*strokes[0]), (std::vector<Point>{{10, 20}, {-1, -2}}));
   EXPECT_EQ(strokes[1]->m_pen, (PenStyle{256, 0, 0}));
