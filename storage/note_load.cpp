@@ -205,6 +205,9 @@ void NoteReader::ReadVersion1() {
     // These files came from pens without limits; keep the width to what
     // the current format can carry and the colour to its three bytes.
     const PenStyle pen{ClampPenWidth(std::int32_t(width)), Color(colour & 0xFFFFFF), 0};
+    // A stroke is made at its first whole point, as for the tagged versions:
+    // one without points draws nothing, and stored it would leave only pen
+    // and time records behind, so a stored note would not read back the same.
     Stroke* stroke = nullptr;
     for (std::uint32_t i = 0; i < points; ++i) {
       BYTE b[8];
