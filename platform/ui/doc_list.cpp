@@ -64,7 +64,11 @@ int CCeDocList::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   m_pTree->setRootIsDecorated(false);
   m_pTree->setUniformRowHeights(true);
   m_pTree->header()->setStretchLastSection(false);
+  // The name takes what the folder, date and size leave; those show whole.
   m_pTree->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  for (int column = 1; column < 4; ++column) {
+    m_pTree->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  }
   // A tap opens a note, as on a handheld; Enter (and a double click) too.
   QObject::connect(m_pTree, &QTreeWidget::itemClicked, m_pTree,
                    [this](QTreeWidgetItem* item, int) { OpenEntry(item->data(0, kIndexRole).toInt()); });
