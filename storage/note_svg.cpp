@@ -23,6 +23,10 @@ void ExportSvg(Note& note, ByteStream& out) {
   WriteInt(out, extent.cx);
   WriteSvgText(out, "px\"\n");
   WriteSvgText(out, ">\n\n");
-  for (const DrawObject* o = note.m_pFirst; o != nullptr; o = o->m_pNext) o->ExportSvg(out);
+  // Marker ink first, as the screen lays it under the other ink.
+  for (const DrawObject* o = note.m_pFirst; o != nullptr; o = o->m_pNext)
+    if (o->m_pen.marker != 0) o->ExportSvg(out);
+  for (const DrawObject* o = note.m_pFirst; o != nullptr; o = o->m_pNext)
+    if (o->m_pen.marker == 0) o->ExportSvg(out);
   WriteSvgText(out, "\n</svg>");
 }

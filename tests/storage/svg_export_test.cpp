@@ -47,6 +47,12 @@ std::string Ellipse(const std::string& colour, int cx, int cy, int r) {
          "\" ry=\"" + std::to_string(r) + "\"\n\t/>\n";
 }
 
+std::string PathSvg(const std::string& colour, int width, const std::string& data) {
+  return "\t<path \n\t\tstyle=\"\n\t\t\tstroke:#" + colour + ";\n\t\t\tstroke-width:" + std::to_string(width) +
+         "px;\n\t\t\tstroke-linecap:round;\n\t\t\tstroke-linejoin:round;\n\t\t\tfill:none\n\t\t\"\n\n\t\td=\"" + data +
+         "\n\t\t\"\n\t/>\n";
+}
+
 TEST(SvgExport, EmptyNote) {
   Note note;
   EXPECT_EQ(Svg(note), Header(0, 0) + "\n</svg>");
@@ -55,8 +61,10 @@ TEST(SvgExport, EmptyNote) {
 TEST(SvgExport, TwoPointStrokeIsAPath) {
   Note note;
   AddStroke(note, PenStyle{2, 0x800000, 0}, {{10, 20}, {30, 40}});
+  // Round caps and joins, as the screen draws ink.
   EXPECT_EQ(Svg(note), Header(32, 42) +
-                           "\t<path \n\t\tstyle=\"\n\t\t\tstroke:#000080;\n\t\t\tstroke-width:2px;\n\t\t\tfill:none\n\t\t\"\n\n"
+                           "\t<path \n\t\tstyle=\"\n\t\t\tstroke:#000080;\n\t\t\tstroke-width:2px;\n"
+                           "\t\t\tstroke-linecap:round;\n\t\t\tstroke-linejoin:round;\n\t\t\tfill:none\n\t\t\"\n\n"
                            "\t\td=\"\n\t\t\tM 10 20\n\t\t\tL 30 40\n\t\t\"\n\t/>\n"
                            "\n</svg>");
 }
@@ -109,10 +117,23 @@ TEST(SvgExport, EditRecordsAndNegativeStrokes) {
   note.Objects().Append(new ModifyRecord);
   AddStroke(note, PenStyle{2, 0, 0}, {{3, 4}});
   // The extent is measured from (0, 0) and no offset is applied.
-  EXPECT_EQ(Svg(note), Header(5, 6) +
-                           "\t<path \n\t\tstyle=\"\n\t\t\tstroke:#000000;\n\t\t\tstroke-width:2px;\n\t\t\tfill:none\n\t\t\"\n\n"
-                           "\t\td=\"\n\t\t\tM -50 -60\n\t\t\tL -40 -30\n\t\t\"\n\t/>\n" +
+  EXPECT_EQ(Svg(note), Header(5, 6) + PathSvg("000000", 2, "\n\t\t\tM -50 -60\n\t\t\tL -40 -30") +
                            Ellipse("000000", 3, 4, 1) + "\n</svg>");
+}
+
+// The screen lays marker ink under the rest: the marker strokes come first,
+// then the others, each group in the order it was written.
+TEST(SvgExport, MarkerStrokesComeFirst) {
+  Note note;
+  AddStroke(note, PenStyle{2, 0xFF0000, 0}, {{10, 20}, {60, 20}});
+  AddStroke(note, PenStyle{30, 0x00FFFF, 1}, {{5, 25}, {70, 25}});
+  note.Objects().Append(new ModifyRecord);
+  AddStroke(note, PenStyle{3, 0x000000, 0}, {{40, 40}});
+  AddStroke(note, PenStyle{60, 0x00FF00, 1}, {{0, 50}, {20, 55}, {90, 50}});
+  EXPECT_EQ(Svg(note), Header(150, 115) + PathSvg("ffff00", 30, "\n\t\t\tM 5 25\n\t\t\tL 70 25") +
+                           PathSvg("00ff00", 60, "\n\t\t\tM 0 50\n\t\t\tL 20 55\n\t\t\tL 90 50") +
+                           PathSvg("0000ff", 2, "\n\t\t\tM 10 20\n\t\t\tL 60 20") + Ellipse("000000", 40, 40, 1) +
+                           "\n</svg>");
 }
 
 TEST(ByteStreams, WriteIntFormats) {
