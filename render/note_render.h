@@ -10,6 +10,11 @@
 // covered (the off-screen buffer); without it a white paper is not filled.
 void RenderNote(const Note& note, CDC& dc, Point origin, double zoom, bool fillPaper);
 
+// The whole picture in one pass, as the image export draws it: the same
+// layers over the clip box, filled with the paper, every ruling line placed
+// from its own note position.
+void RenderNoteForExport(const Note& note, CDC& dc, Point origin, double zoom);
+
 // The note's last object as the stroke being written, with its own pen.
 void DrawStrokeInProgress(const Note& note, CDC& dc, Point origin, double zoom);
 

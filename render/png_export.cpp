@@ -61,7 +61,7 @@ bool ExportNotePng(const Note& note, double zoom, const std::string& path, std::
     return false;
   }
   image.dc.SelectObject(image.bitmap);
-  RenderNote(note, image.dc, Point{0, 0}, zoom, true);
+  RenderNoteForExport(note, image.dc, Point{0, 0}, zoom);
 
   std::vector<std::uint8_t> bytes;
   if (!EncodePng(image.bitmap->surface, bytes, error)) return false;

@@ -81,4 +81,28 @@ TEST_F(PngExport, EmptyNoteIsOnePixelAndFailuresLeaveTheTargetAlone) {
   EXPECT_FALSE(error.empty());
 }
 
+// At a zoom where the ruling's spacing is no whole number of pixels, a line
+// far down the page is still where the ink written on it is.
+TEST_F(PngExport, TheRulingStaysOnTheInkWrittenOnIt) {
+  Note note;
+  note.m_nPaper = 1;
+  note.m_nLineSpacing = 30;  // lines every 90 units
+  AddStroke(note, {{0, 9000}, {100, 9000}}, PenStyle{4, RGB(255, 0, 0), 0});  // on the 100th line
+  AddStroke(note, {{300, 0}}, PenStyle{1, RGB(0, 0, 0), 0});
+  const double zoom = 0.37;  // 33.3 pixels a line
+  const std::string path = (dir / "tall.png").string();
+  std::string error;
+  ASSERT_TRUE(ExportNotePng(note, zoom, path, error)) << error;
+  Decoded img;
+  ASSERT_TRUE(Decode(path, img));
+  auto rowOf = [&](int x, COLORREF colour) {
+    for (int y = img.height - 1; y >= 0; --y)
+      if (img.At(x, y) == colour) return y;
+    return -1;
+  };
+  const int ink = rowOf(20, RGB(255, 0, 0));
+  EXPECT_EQ(ink, RoundToInt(9000 * zoom));
+  EXPECT_EQ(rowOf(100, RGB(0xa1, 0xd0, 0xff)), ink) << "the ruling (faded at this zoom) beside the ink";
+}
+
 }  // namespace
