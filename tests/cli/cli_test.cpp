@@ -47,9 +47,12 @@ class Cli : public testing::Test {
   }
 
   // pipeFrom: a file of the folder fed to the program's standard input through a pipe.
-  Outcome Scrivlet(const std::vector<std::string>& args, const std::string& pipeFrom = "") {
+  // unprivileged: run as nobody when the tests run as root, so that file
+  // permissions hold.
+  Outcome Scrivlet(const std::vector<std::string>& args, const std::string& pipeFrom = "", bool unprivileged = false) {
     std::string cmd = "cd " + Quote(m_dir.string()) + " && ";
     if (!pipeFrom.empty()) cmd += "cat " + Quote(pipeFrom) + " | ";
+    if (unprivileged && ::geteuid() == 0) cmd += "setpriv --reuid=65534 --regid=65534 --clear-groups ";
     cmd += Quote(SCRIVLET_BIN);
     for (const auto& a : args) cmd += " " + Quote(a);
     cmd += " >" + Quote((m_dir / ".out").string()) + " 2>" + Quote((m_dir / ".err").string());
@@ -172,16 +175,29 @@ TEST_F(Cli, NotesAreReadFromPipes) {
   EXPECT_EQ(r.out.rfind("{\"version\":3,\"strokes\":2,", 0), 0u) << r.out;
 }
 
-TEST_F(Cli, UnwritableOutputKeepsTheOldFile) {
+TEST_F(Cli, AnUnwritableFolderKeepsTheOldFiles) {
   Spit("n.qin", SampleNote());
   fs::create_directories(m_dir / "ro");
-  Spit("ro/n.svg", "old");
-  fs::permissions(m_dir / "ro", fs::perms::owner_read | fs::perms::owner_exec);
-  if (::access((m_dir / "ro").c_str(), W_OK) == 0) GTEST_SKIP() << "running with rights that ignore permissions";
-  Outcome r = Scrivlet({"export", "n.qin", "-o", "ro/n.svg"});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "scrivlet: cannot write 'ro/n.svg': Permission denied\n");
-  EXPECT_EQ(Slurp(m_dir / "ro" / "n.svg"), "old");
+  const std::vector<std::string> formats = {"svg", "pdf"
+#ifdef SCRIVLET_WITH_PNG
+                                            ,
+                                            "png"
+#endif
+  };
+  for (const std::string& f : formats) Spit("ro/n." + f, "old");
+  // The unprivileged program writes its output into the test's folder.
+  fs::permissions(m_dir, fs::perms::all);
+  fs::permissions(m_dir / "ro", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                    fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  for (const std::string& f : formats) {
+    for (const std::string& name : {"ro/n." + f, "ro/new." + f}) {
+      Outcome r = Scrivlet({"export", "n.qin", "-o", name}, "", true);
+      EXPECT_EQ(r.status, 1) << name;
+      EXPECT_EQ(r.err, "scrivlet: cannot write '" + name + "': Permission denied\n");
+    }
+    EXPECT_EQ(Slurp(m_dir / "ro" / ("n." + f)), "old");
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(m_dir / "ro"), fs::directory_iterator()), long(formats.size()));
 }
 
 TEST_F(Cli, UsageErrorsExitTwo) {
@@ -195,6 +211,12 @@ TEST_F(Cli, UsageErrorsExitTwo) {
       {"export", "n.qin", "--zoom", "2"},
       {"export", "n.qin", "-o"},
       {"export", "n.qin", "-o", "n.qin"},
+      {"export", "n.qin", "--format", "pdf", "-o", "n.qin"},
+      {"export", "n.qin", "--page", "a4"},
+      {"export", "n.qin", "--format", "pdf", "--page", "a5"},
+      {"export", "n.qin", "--paper", "--no-paper"},
+      {"export", "n.qin", "--format", "png", "--no-paper"},
+      {"export", "n.qin", "--paper=yes"},
       {"info", "n.qin", "other.qin"},
       {"info", "n.qin", "--json=yes"},
       {"upgrade", "n.qin", "-o", "-"},
@@ -289,6 +311,51 @@ TEST_F(Cli, PngExport) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "scrivlet: PNG export not available\n");
 #endif
+}
+
+std::string PdfInfo(const fs::path& pdf) {
+  std::string out;
+  FILE* pipe = ::popen(("pdfinfo '" + pdf.string() + "' 2>&1").c_str(), "r");
+  if (pipe == nullptr) return out;
+  char buffer[1024];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  ::pclose(pipe);
+  return out;
+}
+
+TEST_F(Cli, PdfExport) {
+  Spit("n.qin", SampleNote());
+  Outcome r = Scrivlet({"export", "n.qin", "--format", "pdf"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Slurp(m_dir / "n.pdf").substr(0, 5), "%PDF-");
+  // The ink 8..160 x -10..110 and a margin of 20 units, 0.75 pt each.
+  EXPECT_NE(PdfInfo(m_dir / "n.pdf").find("Page size:       144 x 120 pts"), std::string::npos)
+      << PdfInfo(m_dir / "n.pdf");
+
+  r = Scrivlet({"export", "n.qin", "-o", "a4.PDF", "--page", "A4"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string info = PdfInfo(m_dir / "a4.PDF");
+  EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("Page size:       595.276 x 841.89 pts (A4)"), std::string::npos) << info;
+
+  r = Scrivlet({"export", "n.qin", "--format=pdf", "--page=letter", "--no-paper", "-o", "-"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.substr(0, 5), "%PDF-");
+  Spit("out.pdf", r.out);
+  EXPECT_NE(PdfInfo(m_dir / "out.pdf").find("612 x 792 pts (letter)"), std::string::npos);
+}
+
+TEST_F(Cli, SvgWithoutPaperUnlessAsked) {
+  const std::string note = SampleNote();
+  Spit("n.qin", note);
+  ASSERT_EQ(Scrivlet({"export", "n.qin", "--no-paper"}).status, 0);
+  EXPECT_EQ(Slurp(m_dir / "n.svg"), SvgOf(note));
+  Outcome r = Scrivlet({"export", "n.qin", "--paper", "-o", "-"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out, SvgOf(note));
+  EXPECT_NE(r.out.find("\t<rect x=\"0\" y=\"0\" width=\"160\" height=\"110\" style=\"fill:#ffffff;stroke:none\"/>"),
+            std::string::npos);
+  EXPECT_NE(r.out.find("d=\"M 0 0 H 160\"/>"), std::string::npos) << "the lines paper's ruling";
 }
 
 TEST(CommandLine, WithoutASubcommandTheWindowProgramRuns) {

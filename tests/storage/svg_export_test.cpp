@@ -136,6 +136,41 @@ TEST(SvgExport, MarkerStrokesComeFirst) {
                            "\n</svg>");
 }
 
+// With paper: its colour under everything, the ruling between the marker ink
+// and the other ink, each line at its own position inside the image.
+TEST(SvgExport, PaperGroundAndRuling) {
+  Note note;
+  note.m_nPaper = 2;  // elementary: thin at 0 and 40, thick at 80 of every 120
+  note.m_crPaper = 0xE0FFFF;
+  AddStroke(note, PenStyle{2, 0, 0}, {{10, 100}, {60, 100}});
+  AddStroke(note, PenStyle{20, 0x00FFFF, 1}, {{10, 110}, {80, 140}});
+  StringStream out;
+  ExportSvg(note, out, SvgOptions{true});
+  // Extent 100 x 160; the edge colour a quarter from 0080ff toward ffffe0.
+  EXPECT_EQ(out.m_text,
+            Header(100, 160) + "\t<rect x=\"0\" y=\"0\" width=\"100\" height=\"160\" style=\"fill:#ffffe0;stroke:none\"/>\n" +
+                PathSvg("ffff00", 20, "\n\t\t\tM 10 110\n\t\t\tL 80 140") +
+                "\t<path style=\"stroke:#3f9ff8;stroke-width:2px;fill:none\" d=\"M 0 0 H 100 M 0 120 H 100\"/>\n"
+                "\t<path style=\"stroke:#3f9ff8;stroke-width:2px;fill:none\" d=\"M 0 40 H 100 M 0 160 H 100\"/>\n"
+                "\t<path style=\"stroke:#3f9ff8;stroke-width:4px;fill:none\" d=\"M 0 80 H 100\"/>\n"
+                "\t<path style=\"stroke:#0080ff;stroke-width:1px;fill:none\" d=\"M 0 0 H 100 M 0 120 H 100\"/>\n"
+                "\t<path style=\"stroke:#0080ff;stroke-width:1px;fill:none\" d=\"M 0 40 H 100 M 0 160 H 100\"/>\n"
+                "\t<path style=\"stroke:#0080ff;stroke-width:3px;fill:none\" d=\"M 0 80 H 100\"/>\n" +
+                PathSvg("000000", 2, "\n\t\t\tM 10 100\n\t\t\tL 60 100") + "\n</svg>");
+  // Chequered paper rules both ways; blank paper has the ground alone.
+  note.m_nPaper = 3;
+  note.m_nLineSpacing = 50;
+  StringStream squares;
+  ExportSvg(note, squares, SvgOptions{true});
+  EXPECT_NE(squares.m_text.find("d=\"M 0 0 H 100 M 0 50 H 100 M 0 100 H 100 M 0 150 H 100\""), std::string::npos);
+  EXPECT_NE(squares.m_text.find("d=\"M 0 0 V 160 M 50 0 V 160 M 100 0 V 160\""), std::string::npos);
+  note.m_nPaper = 0;
+  StringStream blank;
+  ExportSvg(note, blank, SvgOptions{true});
+  EXPECT_EQ(blank.m_text.find("<path style"), std::string::npos);
+  EXPECT_NE(blank.m_text.find("<rect"), std::string::npos);
+}
+
 TEST(ByteStreams, WriteIntFormats) {
   const std::pair<int, std::string> cases[] = {
       {0, "0"}, {7, "7"}, {-15, "-15"}, {10, "10"}, {2147483647, "2147483647"}, {INT32_MIN, "-2147483648"}};
