@@ -51,7 +51,10 @@ PageLayout PdfLayout(const Note& note, PdfPages pages) {
 }
 
 bool WriteNotePdf(const Note& note, const PdfOptions& options, CFile& file, std::string& error) {
-  const PageLayout layout = PdfLayout(note, options.pages);
+  return WriteNotePdf(note, PdfLayout(note, options.pages), options.paper, file, error);
+}
+
+bool WriteNotePdf(const Note& note, const PageLayout& layout, bool paper, CFile& file, std::string& error) {
   if (layout.pages.empty()) {
     error = "the note would need more than " + std::to_string(kMaxPages) + " pages";
     return false;
@@ -64,7 +67,7 @@ bool WriteNotePdf(const Note& note, const PdfOptions& options, CFile& file, std:
     std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
     CairoCanvas canvas(cr.get());
     for (std::size_t page = 0; page < layout.pages.size() && !sink.error; ++page) {
-      DrawNotePage(note, layout, page, canvas, options.paper);
+      DrawNotePage(note, layout, page, canvas, paper);
       cairo_show_page(cr.get());
     }
     if (!sink.error && cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS)
@@ -81,9 +84,14 @@ bool WriteNotePdf(const Note& note, const PdfOptions& options, CFile& file, std:
 }
 
 bool ExportNotePdf(const Note& note, const PdfOptions& options, const std::string& path, std::string& error) {
+  return ExportNotePdf(note, PdfLayout(note, options.pages), options.paper, path, error);
+}
+
+bool ExportNotePdf(const Note& note, const PageLayout& layout, bool paper, const std::string& path,
+                   std::string& error) {
   try {
     AtomicFileWriter writer(path);
-    if (!WriteNotePdf(note, options, writer.File(), error)) return false;
+    if (!WriteNotePdf(note, layout, paper, writer.File(), error)) return false;
     writer.Commit();
   } catch (const CFileException& e) {
     error = e.GetErrorMessage();

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "pdf_tools.h"
 #include "png_file.h"
 #include "render/page_layout.h"
 #include "render/pdf_export.h"
@@ -22,43 +23,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-struct CommandResult {
-  int status;
-  std::string out;
-};
-
-CommandResult Command(const std::string& command) {
-  CommandResult r{-1, {}};
-  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return r;
-  char buffer[4096];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) r.out.append(buffer, n);
-  r.status = ::pclose(pipe);
-  return r;
-}
-
-// "Pages:" and every "Page    N size:" line of pdfinfo.
-struct PdfInfo {
-  int pages = 0;
-  std::vector<std::string> sizes;
-};
-
-PdfInfo Info(const fs::path& pdf) {
-  const CommandResult r = Command("pdfinfo -f 1 -l 100000 '" + pdf.string() + "'");
-  EXPECT_EQ(r.status, 0) << r.out << " (pdfinfo comes with poppler-utils, which tools/install-deps.sh installs)";
-  PdfInfo info;
-  std::size_t at = r.out.find("Pages:");
-  if (at != std::string::npos) info.pages = std::atoi(r.out.c_str() + at + 6);
-  std::istringstream lines(r.out);
-  for (std::string line; std::getline(lines, line);) {
-    const std::size_t size = line.find(" size:"), end = line.find(" pts");
-    if (line.rfind("Page ", 0) != 0 || size == std::string::npos || end == std::string::npos) continue;
-    const std::size_t from = line.find_first_not_of(' ', size + 6);
-    info.sizes.push_back(line.substr(from, end - from));
-  }
-  return info;
-}
 
 class PdfExport : public ::testing::Test {
  protected:
@@ -95,7 +59,7 @@ TEST_F(PdfExport, OnePageAroundTheInkMadeOfVectorPaths) {
   Sample(note);
   const PageLayout layout = SinglePageLayout(note);
   const fs::path pdf = Export(note, PdfOptions{PdfPages::Ink, true}, "page.pdf");
-  const PdfInfo info = Info(pdf);
+  const PdfInfo info = ReadPdfInfo(pdf);
   EXPECT_EQ(info.pages, 1);
   char size[64];
   std::snprintf(size, sizeof size, "%g x %g", layout.widthPt, layout.heightPt);
@@ -103,7 +67,7 @@ TEST_F(PdfExport, OnePageAroundTheInkMadeOfVectorPaths) {
   EXPECT_EQ(info.sizes[0], size);
   EXPECT_EQ(std::string(size), "196.5 x 150") << "the ink box 10..232 x 80..240 and 20 units around it";
   // No picture of the note inside: pdfimages lists a header and no image.
-  const CommandResult images = Command("pdfimages -list '" + pdf.string() + "'");
+  const CommandResult images = RunCommand("pdfimages -list '" + pdf.string() + "'");
   EXPECT_EQ(images.status, 0) << images.out;
   EXPECT_EQ(std::count(images.out.begin(), images.out.end(), '\n'), 2) << images.out;
 }
@@ -120,13 +84,13 @@ TEST_F(PdfExport, A4AndLetterPagesSplitTheNote) {
   for (const auto& c : cases) {
     const PageLayout layout = PagedLayout(note, c.format);
     ASSERT_GE(layout.pages.size(), 4u);
-    const PdfInfo info = Info(Export(note, PdfOptions{c.pages, true}, "paged.pdf"));
+    const PdfInfo info = ReadPdfInfo(Export(note, PdfOptions{c.pages, true}, "paged.pdf"));
     EXPECT_EQ(info.pages, int(layout.pages.size())) << c.size;
     ASSERT_EQ(info.sizes.size(), layout.pages.size());
     for (const std::string& s : info.sizes) EXPECT_EQ(s.substr(0, std::string(c.size).size()), c.size);
   }
   // Without a page size: one page.
-  EXPECT_EQ(Info(Export(note, PdfOptions{}, "one.pdf")).pages, 1);
+  EXPECT_EQ(ReadPdfInfo(Export(note, PdfOptions{}, "one.pdf")).pages, 1);
 }
 
 // pdftoppm at 96 dpi gives a pixel a note unit; the page is the PNG export at
@@ -137,7 +101,7 @@ TEST_F(PdfExport, PagesRenderAsThePngExport) {
   std::string error;
   ASSERT_TRUE(ExportNotePng(note, 1.0, (dir / "note.png").string(), error)) << error;
   const fs::path pdf = Export(note, PdfOptions{}, "note.pdf");
-  const CommandResult r = Command("pdftoppm -r 96 -png -singlefile '" + pdf.string() + "' '" + (dir / "page").string() + "'");
+  const CommandResult r = RunCommand("pdftoppm -r 96 -png -singlefile '" + pdf.string() + "' '" + (dir / "page").string() + "'");
   ASSERT_EQ(r.status, 0) << r.out;
   Decoded png, page;
   ASSERT_TRUE(Decode((dir / "note.png").string(), png));
@@ -185,7 +149,7 @@ TEST_F(PdfExport, WithoutPaperTheInkAlone) {
   Note note;
   Sample(note);
   const fs::path pdf = Export(note, PdfOptions{PdfPages::Ink, false}, "ink.pdf");
-  ASSERT_EQ(Command("pdftoppm -r 96 -png -singlefile '" + pdf.string() + "' '" + (dir / "ink").string() + "'").status, 0);
+  ASSERT_EQ(RunCommand("pdftoppm -r 96 -png -singlefile '" + pdf.string() + "' '" + (dir / "ink").string() + "'").status, 0);
   Decoded page;
   ASSERT_TRUE(Decode((dir / "ink.png").string(), page));
   EXPECT_EQ(page.At(5, 5), RGB(255, 255, 255));

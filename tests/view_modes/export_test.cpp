@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -12,6 +13,7 @@
 
 #include "model/note.h"
 #include "modes_fixture.h"
+#include "platform/core/utf.h"
 #include "platform/ui/cmd_target.h"
 #include "platform/ui/win_app.h"
 #include "storage/byte_stream.h"
@@ -123,19 +125,22 @@ TEST_F(ExportTest, CancelWritesNothing) {
   EXPECT_EQ(AfxWaitCursorDepthForTesting(), 0);
 }
 
-TEST_F(ExportTest, AFileThatCannotBeCreatedIsReported) {
+TEST_F(ExportTest, AFileThatCannotBeCreatedIsReportedWithTheReason) {
   WriteFile(m_folder / "plain", "not a folder");
   std::filesystem::create_directories(m_folder / "taken.svg");
-  const std::filesystem::path targets[] = {
-      m_folder / "missing" / "drawing.svg",  // no such folder
-      m_folder / "plain" / "drawing.svg",    // a file where the folder should be
-      m_folder / "taken.svg",                // a folder of that name
+  const struct {
+    std::filesystem::path target;
+    std::u16string reason;
+  } cases[] = {
+      {m_folder / "missing" / "drawing.svg", u"No such file or directory"},
+      {m_folder / "plain" / "drawing.svg", u"Not a directory"},  // a file where the folder should be
+      {m_folder / "taken.svg", u"Is a directory"},
   };
-  for (const std::filesystem::path& target : targets) {
-    SCOPED_TRACE(target.string());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target.string());
     m_pBoxes->m_entries.clear();
-    Export(target);
-    ExpectOneBox(u"Can't create the file");
+    Export(c.target);
+    ExpectOneBox(u"Can't create the file \"" + Utf8ToUtf16(c.target.string()) + u"\": " + c.reason + u".");
     EXPECT_EQ(AfxWaitCursorDepthForTesting(), 0);
   }
   EXPECT_EQ(FilesIn(m_folder), (std::set<std::string>{"plain", "taken.svg"}));
@@ -143,23 +148,45 @@ TEST_F(ExportTest, AFileThatCannotBeCreatedIsReported) {
   EXPECT_TRUE(std::filesystem::is_empty(m_folder / "taken.svg"));
 }
 
+// Run as nobody in a forked child, so that the permissions hold also when
+// the tests run as root; the child hands back the text of its message boxes.
 TEST_F(ExportTest, WriteProtectedFilesAndFoldersAreNotWritten) {
-  if (geteuid() == 0) {
-    GTEST_SKIP() << "the superuser may write any file";
-  }
   using std::filesystem::perms;
   const std::filesystem::path kept = m_folder / "kept.svg";
   WriteFile(kept, "kept");
-  std::filesystem::permissions(kept, perms::owner_read);
+  std::filesystem::permissions(kept, perms::owner_read | perms::group_read | perms::others_read);
   const std::filesystem::path closed = m_folder / "closed";
   std::filesystem::create_directories(closed);
-  std::filesystem::permissions(closed, perms::owner_read | perms::owner_exec);
+  std::filesystem::permissions(closed, perms::owner_read | perms::owner_exec | perms::others_read | perms::others_exec);
+  // Nobody may write a file beside them, so only the permissions stop it.
+  std::filesystem::permissions(m_folder, perms::all);
 
   for (const std::filesystem::path& target : {kept, closed / "drawing.svg"}) {
     SCOPED_TRACE(target.string());
     m_pBoxes->m_entries.clear();
-    Export(target);
-    ExpectOneBox(u"Can't create the file");
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(fds[0]);
+      if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+      m_answer = FileDialogAnswer{target.string(), 1};
+      Command(ID_EXPORT_SVG);
+      std::string texts;
+      for (const auto& box : m_pBoxes->m_entries) texts += Utf16ToUtf8(box.text) + "\n";
+      (void)!write(fds[1], texts.data(), texts.size());
+      _exit(0);
+    }
+    close(fds[1]);
+    std::string texts;
+    char buffer[512];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) texts.append(buffer, size_t(n));
+    close(fds[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(texts, "Can't create the file \"" + target.string() + "\": Permission denied.\n");
   }
   EXPECT_EQ(ReadFile(kept), "kept");
   EXPECT_TRUE(std::filesystem::is_empty(closed));
