@@ -27,6 +27,8 @@ struct ImageDC {
 
 }  // namespace
 
+void DrawNoteImage(const Note& note, CDC& dc, double zoom) { RenderNote(note, dc, Point{0, 0}, zoom, true); }
+
 bool NoteImageSize(const Note& note, double zoom, int& width, int& height) {
   Size e;
   note.GetExtent(e);
@@ -61,7 +63,7 @@ bool EncodeNotePng(const Note& note, double zoom, std::vector<std::uint8_t>& byt
     return false;
   }
   image.dc.SelectObject(image.bitmap);
-  RenderNote(note, image.dc, Point{0, 0}, zoom, true);
+  DrawNoteImage(note, image.dc, zoom);
   return EncodePng(image.bitmap->surface, bytes, error);
 }
 

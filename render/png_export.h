@@ -9,6 +9,12 @@
 #include "model/note.h"
 #include "platform/gdi/pixel_surface.h"
 
+class CDC;
+
+// Draws the note at a zoom as the image is made of it, its extent's top left
+// at the DC's origin.
+void DrawNoteImage(const Note& note, CDC& dc, double zoom);
+
 // The image size for a note at a zoom; false when it is too large to make.
 bool NoteImageSize(const Note& note, double zoom, int& width, int& height);
 

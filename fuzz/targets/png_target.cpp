@@ -1,7 +1,7 @@
 // A loaded note exported as PNG at the zoom the note keeps (any 16.16 value
 // a file can hold). Outside the export's limits it must refuse with a
-// reason; inside them the file must decode to exactly the image the renderer
-// draws for the note at that zoom.
+// reason; inside them the file must decode to exactly the image that is
+// drawn for the note at that zoom.
 #include <png.h>
 
 #include <cmath>
@@ -11,7 +11,6 @@
 #include "fuzz/targets/fuzz_target.h"
 #include "fuzz/targets/note_bytes.h"
 #include "platform/gdi/cdc.h"
-#include "render/note_render.h"
 #include "render/png_export.h"
 
 namespace {
@@ -78,7 +77,7 @@ void FuzzPng(const std::uint8_t* data, std::size_t size) {
   reference.bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, nullptr, nullptr, 0);
   FuzzCheck(reference.bitmap != nullptr && reference.dc.CreateCompatibleDC(nullptr), "no reference bitmap");
   reference.dc.SelectObject(reference.bitmap);
-  RenderNote(note, reference.dc, Point{0, 0}, zoom, true);
+  DrawNoteImage(note, reference.dc, zoom);
   const PixelSurface& drawn = reference.bitmap->surface;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
