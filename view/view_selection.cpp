@@ -131,6 +131,7 @@ void CScrivletView::SelectionPenUp() {
   }
   GetNote().SelectByLasso(m_pSelection);
   DrawSelectionOverlay(true, nullptr);
+  UpdateEditMarks();
 }
 
 void CScrivletView::DropSelection() {
@@ -141,6 +142,7 @@ void CScrivletView::DropSelection() {
   delete m_pSelection;
   m_pSelection = nullptr;
   RedrawBuffered();
+  UpdateEditMarks();
 }
 
 void CScrivletView::OnEraseSelection() {
