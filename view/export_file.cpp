@@ -1,14 +1,10 @@
 #include "view/export_file.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <new>
-#include <system_error>
 
-#include "platform/core/file.h"
+#include "platform/core/atomic_file_writer.h"
 #include "platform/core/file_exception.h"
+#include "platform/core/file_target.h"
 #include "platform/core/message_box.h"
 #include "platform/core/utf.h"
 #include "platform/ui/win_app.h"
@@ -27,33 +23,19 @@ void Tell(CScrivletView& view, const std::string& text) { MessageBox(view.m_hWnd
 
 bool IsOpenNote(CScrivletView& view, const std::filesystem::path& target) {
   const std::u16string& note = view.GetDocument()->GetPathName();
-  if (note.empty()) return false;
-  std::error_code ec;
-  return std::filesystem::equivalent(target, std::filesystem::path(Utf16ToUtf8(note)), ec);
+  return !note.empty() && NamesSameFile(target, Utf16ToFileName(note));
 }
 
-// Why the file cannot be created or replaced, or nothing when it can. The
-// rename at the end of a write would replace a write-protected file as
-// easily as any other, so the image only goes where it could have been
-// written directly.
+// Why the file cannot be created or replaced, or nothing when it can: the
+// writer's own checks, made before the image is drawn. The writer refuses
+// what the user protected; its temporary file goes at once.
 std::optional<std::string> CannotWrite(const std::filesystem::path& target) {
-  std::error_code ec;
-  const std::filesystem::file_status status = std::filesystem::status(target, ec);
-  if (status.type() == std::filesystem::file_type::not_found) {
-    std::filesystem::path folder = target.parent_path();
-    if (folder.empty()) folder = ".";
-    const std::filesystem::file_status folderStatus = std::filesystem::status(folder, ec);
-    if (folderStatus.type() == std::filesystem::file_type::not_found) return std::strerror(ENOENT);
-    if (!std::filesystem::is_directory(folderStatus)) return std::strerror(ENOTDIR);
-    if (::access(folder.c_str(), W_OK | X_OK) != 0) return std::strerror(errno);
-    return std::nullopt;
+  try {
+    AtomicFileWriter probe(target);
+    probe.Abandon();
+  } catch (const CFileException& e) {
+    return e.GetErrorMessage();
   }
-  if (ec) return ec.message();
-  if (std::filesystem::is_directory(status)) return std::strerror(EISDIR);
-  if (!std::filesystem::is_regular_file(status)) return "not a regular file";
-  CFile probe;
-  CFileException error(CFileException::none, 0, target, "");
-  if (!probe.Open(target, CFile::modeWrite, &error)) return error.GetErrorMessage();
   return std::nullopt;
 }
 
@@ -76,18 +58,18 @@ std::optional<ExportChoice> ChooseExportFile(CScrivletView& view,
   FileDialog dialog(view.m_hWnd);
   for (const auto& [description, pattern] : types) dialog.AddFilter(description, pattern);
   if (!dialog.ShowSave()) return std::nullopt;
-  return ExportChoice{std::filesystem::path(Utf16ToUtf8(dialog.m_szFile)), dialog.m_nFilterIndex};
+  return ExportChoice{std::filesystem::path(Utf16ToFileName(dialog.m_szFile)), dialog.m_nFilterIndex};
 }
 
 void WriteExport(CScrivletView& view, const std::filesystem::path& target,
                  const std::function<bool(std::string& error)>& write) {
   const std::string name = target.string();
   if (IsOpenNote(view, target)) {
-    Tell(view, "Can't export over the open note \"" + name + "\".");
+    Tell(view, "Can't create the file\n\nThe image would replace the note itself.");
     return;
   }
   if (const std::optional<std::string> reason = CannotWrite(target)) {
-    Tell(view, "Can't create the file \"" + name + "\": " + *reason + ".");
+    Tell(view, "Can't create the file\n\n\"" + name + "\": " + *reason + ".");
     return;
   }
   std::string error;

@@ -23,8 +23,9 @@ std::optional<ExportChoice> ChooseExportFile(CScrivletView& view,
                                              const std::vector<std::pair<std::u16string, std::u16string>>& types);
 
 // Writes through write(error) when the target may be written, and tells the
-// user what went wrong otherwise: the open note itself, a file that cannot
-// be created or replaced ("Can't create the file"), a failed write ("Can't
-// write"). An existing file is only ever replaced by a complete one.
+// user what went wrong otherwise: any name of the open note's own file or a
+// file that cannot be created or replaced ("Can't create the file", with the
+// system's reason), a failed write ("Can't write"). An existing file is only
+// ever replaced by a complete one.
 void WriteExport(CScrivletView& view, const std::filesystem::path& target,
                  const std::function<bool(std::string& error)>& write);

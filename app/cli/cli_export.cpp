@@ -14,6 +14,7 @@
 #include "app/cli/cli_options.h"
 #include "app/cli/cli_status.h"
 #include "platform/core/file.h"
+#include "platform/core/file_target.h"
 #include "storage/byte_stream.h"
 #include "storage/note_svg.h"
 #include "storage/svg_file.h"
@@ -169,9 +170,8 @@ int RunExportCommand(int argc, char** argv, int first) {
     CliError(std::string(r.format == "png" ? "PNG" : "PDF") + " export not available");
     return kCliFailed;
   }
-  std::error_code ec1, ec2;
-  if (r.out != "-" && std::filesystem::weakly_canonical(r.out, ec1) == std::filesystem::weakly_canonical(args->note, ec2) &&
-      !ec1 && !ec2)
+  // Any name of the note (a link, a hard link, another spelling) is the note.
+  if (r.out != "-" && NamesSameFile(r.out, args->note))
     return CliUsageError("export: the image would replace the note '" + args->note + "'");
 
   Note note;

@@ -236,7 +236,7 @@ TEST_F(ExportFormatsTest, NoExportReplacesTheOpenNote) {
     for (const fs::path& target : spellings) {
       SCOPED_TRACE(target.string());
       Export(nID, target);
-      EXPECT_EQ(OnlyBox(), "Can't export over the open note \"" + target.string() + "\".");
+      EXPECT_EQ(OnlyBox(), "Can't create the file\n\nThe image would replace the note itself.");
     }
   }
   EXPECT_EQ(ReadFile(note), saved);
@@ -259,7 +259,7 @@ TEST_F(ExportFormatsTest, UncreatableFilesAreReportedWithTheReason) {
     for (const auto& c : cases) {
       SCOPED_TRACE(c.target.string());
       Export(nID, c.target);
-      EXPECT_EQ(OnlyBox(), "Can't create the file \"" + c.target.string() + "\": " + c.reason + ".");
+      EXPECT_EQ(OnlyBox(), "Can't create the file\n\n\"" + c.target.string() + "\": " + c.reason + ".");
     }
   }
   EXPECT_EQ(ReadFile(m_folder / "plain"), "not a folder");
