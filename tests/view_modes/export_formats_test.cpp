@@ -16,6 +16,7 @@
 #include "modes_fixture.h"
 #include "pdf_tools.h"
 #include "platform/core/utf.h"
+#include "platform/gdi/smooth_raster.h"
 #include "platform/ui/print_job.h"
 #include "platform/ui/win_app.h"
 #include "png_file.h"
@@ -112,6 +113,33 @@ TEST_F(ExportFormatsTest, PngAtTheViewsZoomOrAtAChosenOne) {
     EXPECT_EQ(at(160, 125), TheNote().m_crPaper) << "the paper between them";
   }
   EXPECT_DOUBLE_EQ(View().m_dZoom, 0.5) << "the view keeps its zoom";
+}
+
+// The image is drawn as the window draws: with smooth ink a slanted line
+// gets pixels between the ink's colour and the paper's, without it none.
+TEST_F(ExportFormatsTest, PngFollowsTheSmoothInkSetting) {
+  AddStroke(TheNote(), {{20, 300}, {300, 380}}, PenStyle{3, RGB(0, 0, 0), 0});
+  for (bool smooth : {false, true}) {
+    SCOPED_TRACE(smooth);
+    SetSmoothInk(smooth);
+    const fs::path target = m_folder / (smooth ? "smooth.png" : "plain.png");
+    Export(ID_EXPORT_PNG, target, 2);
+    SetSmoothInk(false);
+    Decoded png;
+    ASSERT_TRUE(Decode(target.string(), png));
+    int ink = 0, between = 0;
+    ASSERT_GT(png.height, 380);
+    for (int y = 290; y < png.height; ++y) {
+      for (int x = 0; x < png.width; ++x) {
+        const COLORREF c = png.At(x, y);
+        if (c == RGB(0, 0, 0)) ++ink;
+        else if (c != TheNote().m_crPaper) ++between;
+      }
+    }
+    EXPECT_GT(ink, 200);
+    if (smooth) EXPECT_GT(between, 200);
+    else EXPECT_EQ(between, 0);
+  }
 }
 
 TEST_F(ExportFormatsTest, PdfPagesChosenInTheDialog) {
