@@ -54,7 +54,7 @@ for i in "${!pids[@]}"; do
   name=${names[$i]}
   if wait "${pids[$i]}"; then
     # The last status line: executions, coverage, features, corpus.
-    line=$(grep -E '^#[0-9]+' "$out/$name.log" | tail -1)
+    line=$(grep -E '^#[0-9]+[[:space:]]+DONE' "$out/$name.log" | tail -1)
     rate=$(grep -E 'stat::average_exec_per_sec' "$out/$name.log" | awk '{print $2}')
     echo "ok   $name: $line; ${rate:-?} exec/s"
   else
