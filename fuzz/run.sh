@@ -36,7 +36,7 @@ run_one() {
   if [ "$(seed_folder "$name")" = notes ]; then
     find "$root/tests" -name '*.qin' -exec cp -n {} "$work"/ \;
   fi
-  "$out/${name}_fuzzer" -max_total_time="$seconds" -max_len=65536 -timeout=20 -rss_limit_mb=2048 \
+  "$out/${name}_fuzzer" -max_total_time="$seconds" -max_len=65536 -timeout=20 -report_slow_units=20 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$crashes/" "$work" >"$out/$name.log" 2>&1
 }
 
