@@ -110,6 +110,7 @@ void CScrivletView::SelectionPenUp() {
   }
   GetNote().SelectByLasso(m_pSelection);
   DrawSelectionOverlay(true, nullptr);
+  UpdateEditMarks();
 }
 
 void CScrivletView::DropSelection() {
@@ -120,6 +121,7 @@ void CScrivletView::DropSelection() {
   delete m_pSelection;
   m_pSelection = nullptr;
   RedrawBuffered();
+  UpdateEditMarks();
 }
 
 void CScrivletView::OnEraseSelection() {
