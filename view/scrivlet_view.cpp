@@ -58,6 +58,11 @@ BEGIN_MESSAGE_MAP(CScrivletView, CScrollView)
   ON_COMMAND(ID_EDIT_PASTE, &CScrivletView::OnPaste)
   ON_COMMAND(ID_EDIT_SELECT_ALL, &CScrivletView::OnSelectAll)
   ON_MESSAGE(WM_CLIPBOARDUPDATE, &CScrivletView::OnClipboardUpdate)
+  ON_COMMAND(ID_VIEW_TOUCHWRITES, &CScrivletView::OnTouchWrites)
+  ON_MESSAGE(WM_STYLUSSEEN, &CScrivletView::OnStylusSeen)
+  ON_MESSAGE(WM_QUERYTOUCHMODE, &CScrivletView::OnQueryTouchMode)
+  ON_MESSAGE(WM_GESTURE, &CScrivletView::OnGesture)
+  ON_MESSAGE(WM_CANCELMODE, &CScrivletView::OnCancelMode)
 END_MESSAGE_MAP()
 
 CScrivletView::CScrivletView() {
@@ -118,6 +123,7 @@ int CScrivletView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   SetTimer(TIMER_KEY_SCROLL, TIMER_PERIOD_MS, nullptr);
   AddClipboardFormatListener(this);
   UpdateEditMarks();
+  LoadTouchOptions();
   return result;
 }
 
