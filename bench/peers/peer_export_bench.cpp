@@ -1,8 +1,8 @@
-// Exports as the user waits for them, whole processes side by side: our
-// command line against Xournal++ (the same strokes in its own format) and
-// rsvg-convert (our SVG of the page). The runs alternate, ours then the
-// peer's, and the ratio is taken pair by pair, so that the machine's drift
-// between runs does not enter it. A peer that is not installed skips.
+// Exports as the user waits for them, whole processes: our command line
+// alone, and beside rsvg-convert drawing our SVG of the same page. Paired
+// runs alternate, ours then the peer's, and the ratio is taken pair by pair,
+// so that the machine's drift between runs does not enter it. A peer that is
+// not installed skips.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -76,23 +76,24 @@ double FileBytes(const std::string& path) {
 struct Pairing {
   std::vector<std::string> ours;
   std::string oursOut;
-  std::vector<std::string> peer;
+  std::vector<std::string> peer;  // empty: ours alone
   std::string peerOut;
 };
 
 void RunPairs(benchmark::State& state, const Pairing& p) {
-  if (!OnPath(p.peer[0])) {
+  const bool paired = !p.peer.empty();
+  if (paired && !OnPath(p.peer[0])) {
     state.SkipWithError((p.peer[0] + " is not installed").c_str());
     return;
   }
   // Once each before counting: files and libraries in the page cache.
-  if (RunMs(p.ours) < 0 || RunMs(p.peer) < 0) {
+  if (RunMs(p.ours) < 0 || (paired && RunMs(p.peer) < 0)) {
     state.SkipWithError("a warm-up run failed");
     return;
   }
   std::vector<double> ours, peer, ratio;
   for (auto _ : state) {
-    const double a = RunMs(p.ours), b = RunMs(p.peer);
+    const double a = RunMs(p.ours), b = paired ? RunMs(p.peer) : 0;
     if (a < 0 || b < 0) {
       state.SkipWithError("a run failed");
       return;
@@ -103,40 +104,39 @@ void RunPairs(benchmark::State& state, const Pairing& p) {
     ratio.push_back(b / a);
   }
   state.counters["ours_ms"] = Median(ours);
+  state.counters["ours_bytes"] = FileBytes(p.oursOut);
+  if (!paired) return;
   state.counters["peer_ms"] = Median(peer);
   state.counters["x_faster"] = Median(ratio);
-  state.counters["ours_bytes"] = FileBytes(p.oursOut);
   state.counters["peer_bytes"] = FileBytes(p.peerOut);
 }
 
 std::string Out(const std::string& name) { return Folder() + "/" + name; }
 
-void BM_PngDenseVsXournal(benchmark::State& state) {
+void BM_PngDense(benchmark::State& state) {
   const PeerFiles& f = Dense();
   RunPairs(state, {{SCRIVLET_PROGRAM, "export", f.qin, "--format", "png", "-o", Out("ours-dense.png")},
                    Out("ours-dense.png"),
-                   {"xournalpp", "--create-img=" + Out("xournal-dense.png"), "--export-png-dpi=72", f.xopp},
-                   Out("xournal-dense.png")});
+                   {"rsvg-convert", f.svg, "-o", Out("rsvg-dense.png")},
+                   Out("rsvg-dense.png")});
 }
-BENCHMARK(BM_PngDenseVsXournal)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PngDense)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
-void BM_PngHandwritingVsRsvg(benchmark::State& state) {
+void BM_PngHandwriting(benchmark::State& state) {
   const PeerFiles& f = Handwriting();
   RunPairs(state, {{SCRIVLET_PROGRAM, "export", f.qin, "--format", "png", "-o", Out("ours-handwriting.png")},
                    Out("ours-handwriting.png"),
                    {"rsvg-convert", f.svg, "-o", Out("rsvg-handwriting.png")},
                    Out("rsvg-handwriting.png")});
 }
-BENCHMARK(BM_PngHandwritingVsRsvg)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PngHandwriting)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
-void BM_SvgDenseVsXournal(benchmark::State& state) {
+// The SVG is written by us alone; there is no second writer of our notes.
+void BM_SvgDense(benchmark::State& state) {
   const PeerFiles& f = Dense();
-  RunPairs(state, {{SCRIVLET_PROGRAM, "export", f.qin, "-o", Out("ours-dense.svg")},
-                   Out("ours-dense.svg"),
-                   {"xournalpp", "--create-img=" + Out("xournal-dense.svg"), f.xopp},
-                   Out("xournal-dense.svg")});
+  RunPairs(state, {{SCRIVLET_PROGRAM, "export", f.qin, "-o", Out("ours-dense.svg")}, Out("ours-dense.svg"), {}, {}});
 }
-BENCHMARK(BM_SvgDenseVsXournal)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SvgDense)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,12 +1,11 @@
 // The pages Scrivlet and its peers are timed on, written as files: the note
-// itself, the same strokes for Xournal++, and the note's SVG for rsvg-convert.
+// itself and the note's SVG for rsvg-convert.
 #pragma once
 
 #include <string>
 
 struct PeerFiles {
   std::string qin;
-  std::string xopp;
   std::string svg;
 };
 
