@@ -153,7 +153,11 @@ void Stroke::AddPoint(Point p) {
 }
 
 // The blocks are made before anything changes, each as large as the points
-// it is to take, so that a stroke read from a file wastes no room.
+// it is to take, so that a stroke read from a file wastes no room. Files are
+// read through here too, hence the wider vectors for the bounds.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+[[gnu::target_clones("avx2", "default")]]
+#endif
 bool Stroke::AppendPoints(const Point* points, int n) {
   if (n <= 0) return true;
   PointBlock* last = m_pLastBlock;
@@ -201,19 +205,49 @@ bool Stroke::AppendPoints(const Point* points, int n) {
   return true;
 }
 
+// Until the first merge the last two kept points are the two raw points
+// before each new one, so the raw triples tell where that merge is; from
+// there on the points are merged one by one. The raw triples are first
+// sifted cheaply, in vectors: with products taken modulo 2^32 the cross
+// product is zero whenever the true one is, and while every difference
+// stays below 2^15 the dot product is exact too, so no triple that
+// LiesBetween accepts is passed over. Files are read through here, so the
+// processors that have wider vectors use them.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+[[gnu::target_clones("avx2", "default")]]
+#endif
 int MergeCollinearPoints(Point* points, int n) {
   if (n <= 2) return n;
-  // The last two kept points stay in registers; each new point either
-  // overwrites the last one (a merge) or is kept after it.
-  Point prev = points[0], last = points[1];
-  int kept = 2;
-  for (int i = 2; i < n; ++i) {
+  constexpr int kStride = 64;
+  int i = n;
+  for (int start = 2; start < n && i == n; start += kStride) {
+    const int end = std::min(n, start + kStride);
+    unsigned candidates = 0;
+    for (int k = start; k < end; ++k) {
+      const std::uint32_t ax = std::uint32_t(points[k - 1].x) - std::uint32_t(points[k - 2].x);
+      const std::uint32_t ay = std::uint32_t(points[k - 1].y) - std::uint32_t(points[k - 2].y);
+      const std::uint32_t bx = std::uint32_t(points[k].x) - std::uint32_t(points[k - 1].x);
+      const std::uint32_t by = std::uint32_t(points[k].y) - std::uint32_t(points[k - 1].y);
+      const std::uint32_t big = ((ax + 0x8000u) | (ay + 0x8000u) | (bx + 0x8000u) | (by + 0x8000u)) >> 16;
+      const auto dot = std::int32_t(ax * bx + ay * by);
+      candidates |= unsigned(ax * by == ay * bx) & (unsigned(dot >= 0) | unsigned(big != 0));
+    }
+    if (candidates == 0) continue;
+    for (int k = start; k < end && i == n; ++k)
+      if (LiesBetween(points[k - 2], points[k - 1], points[k])) i = k;
+  }
+  if (i == n) return n;
+  Point prev = points[i - 2], last = points[i - 1];
+  int kept = i;
+  for (; i < n; ++i) {
     const Point p = points[i];
-    const bool merge = LiesBetween(prev, last, p);
-    prev = merge ? prev : last;
+    if (LiesBetween(prev, last, p)) {
+      points[kept - 1] = p;
+    } else {
+      prev = last;
+      points[kept++] = p;
+    }
     last = p;
-    kept -= merge;
-    points[kept++] = p;
   }
   return kept;
 }
