@@ -116,6 +116,8 @@ class CScrivletView : public CScrollView {
   void OnMouseMove(UINT nFlags, CPoint point);
   void OnLButtonUp(UINT nFlags, CPoint point);
   void DrawLiveStroke();
+  // A marker move: the box around the newest segment, through the buffer.
+  void RedrawMarkerTip();
   void DragPaper(CPoint point);
   void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
   void TrackScrollMessage(UINT nSBCode, UINT nPos, LONG POINT::*axis);
