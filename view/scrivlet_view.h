@@ -30,7 +30,8 @@ class CScrivletView : public CScrollView {
   void OnDraw(CDC* pDC) override;
 
   // Invalidates the whole client (erasing only without double buffering) and
-  // paints through a window DC at once instead of waiting for WM_PAINT.
+  // paints through a window DC at once instead of waiting for WM_PAINT,
+  // unless redraws are held.
   void RedrawNow();
   // Paints the whole client through the off-screen buffer whatever the
   // buffering setting, which is put back afterwards (marker ink, selection).
@@ -107,6 +108,8 @@ class CScrivletView : public CScrollView {
   HBITMAP m_hbmBuffer = nullptr;
   CDC m_dcBuffer;
   BOOL m_bDoubleBuffer = FALSE;
+  // While above 0, RedrawNow only invalidates (document updates).
+  int m_nHeldRedraws = 0;
 
  protected:
   int OnCreate(LPCREATESTRUCT lpCreateStruct);
