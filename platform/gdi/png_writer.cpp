@@ -2,7 +2,9 @@
 
 #include <png.h>
 
+#include <array>
 #include <csetjmp>
+#include <memory>
 
 namespace {
 
@@ -21,9 +23,67 @@ void OnError(png_structp png, png_const_charp message) {
 
 void OnWarning(png_structp, png_const_charp) {}
 
+// The colours of an image that has at most 256 of them, each pixel as its
+// index: paper, ruling and a few inks make such images, and one byte per
+// pixel (fewer once packed) is a third of the data to filter and compress.
+class Palette {
+ public:
+  static constexpr int kMaxColours = 256;
+
+  // False as soon as a 257th colour turns up.
+  bool Build(const PixelSurface& s, std::vector<png_byte>& indices) {
+    m_slots.fill(kEmpty);
+    indices.resize(std::size_t(s.width) * std::size_t(s.height));
+    png_byte* out = indices.data();
+    std::uint32_t lastColour = 0;
+    int lastIndex = -1;
+    for (int y = 0; y < s.height; ++y) {
+      for (int x = 0; x < s.width; ++x) {
+        const std::uint32_t c = ReadPixel(s, x, y) & 0x00FFFFFFu;
+        if (c != lastColour || lastIndex < 0) {
+          lastIndex = IndexOf(c);
+          if (lastIndex < 0) return false;
+          lastColour = c;
+        }
+        *out++ = png_byte(lastIndex);
+      }
+    }
+    return true;
+  }
+
+  int Count() const { return m_count; }
+  std::uint32_t Colour(int i) const { return m_colours[std::size_t(i)]; }
+
+ private:
+  static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;  // no 24-bit colour
+  static constexpr std::size_t kSlots = 1024;           // a power of two, 4x the colours
+
+  int IndexOf(std::uint32_t c) {
+    std::size_t h = (c * 2654435761u) >> 22;
+    for (;; h = (h + 1) & (kSlots - 1)) {
+      if (m_slots[h] == c) return m_index[h];
+      if (m_slots[h] != kEmpty) continue;
+      if (m_count == kMaxColours) return -1;
+      m_slots[h] = c;
+      m_index[h] = m_count;
+      m_colours[std::size_t(m_count)] = c;
+      return m_count++;
+    }
+  }
+
+  std::array<std::uint32_t, kSlots> m_slots{};
+  std::array<int, kSlots> m_index{};
+  std::array<std::uint32_t, kMaxColours> m_colours{};
+  int m_count = 0;
+};
+
+int BitDepthFor(int colours) { return colours <= 2 ? 1 : colours <= 4 ? 2 : colours <= 16 ? 4 : 8; }
+
 // Kept apart from EncodePng so that no object with a destructor lives in the
-// frame that longjmp unwinds.
-bool Encode(const PixelSurface& s, std::vector<std::uint8_t>* out, std::string* error, png_bytep row) {
+// frame that longjmp unwinds. With a palette, indices holds one index per
+// pixel; otherwise rgbRow is the scratch for one RGB row.
+bool Encode(const PixelSurface& s, std::vector<std::uint8_t>* out, std::string* error, const Palette* palette,
+            png_bytep indices, png_bytep rgbRow) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, error, OnError, OnWarning);
   if (png == nullptr) {
     *error = "out of memory";
@@ -40,17 +100,37 @@ bool Encode(const PixelSurface& s, std::vector<std::uint8_t>* out, std::string* 
     return false;
   }
   png_set_write_fn(png, out, Append, Flush);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(s.width), static_cast<png_uint_32>(s.height), 8,
-               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  for (int y = 0; y < s.height; ++y) {
-    for (int x = 0; x < s.width; ++x) {
-      const std::uint32_t c = ReadPixel(s, x, y);
-      row[3 * x] = static_cast<png_byte>(c & 0xFF);
-      row[3 * x + 1] = static_cast<png_byte>((c >> 8) & 0xFF);
-      row[3 * x + 2] = static_cast<png_byte>((c >> 16) & 0xFF);
+  const auto width = static_cast<png_uint_32>(s.width), height = static_cast<png_uint_32>(s.height);
+  if (palette != nullptr) {
+    png_set_IHDR(png, info, width, height, BitDepthFor(palette->Count()), PNG_COLOR_TYPE_PALETTE,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_color colours[Palette::kMaxColours];
+    for (int i = 0; i < palette->Count(); ++i) {
+      const std::uint32_t c = palette->Colour(i);
+      colours[i] = png_color{png_byte(c & 0xFF), png_byte((c >> 8) & 0xFF), png_byte((c >> 16) & 0xFF)};
     }
-    png_write_row(png, row);
+    png_set_PLTE(png, info, colours, palette->Count());
+    // Indexed rows compress best unfiltered; rows of paper repeat, which the
+    // compressor finds one row back.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  } else {
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  }
+  png_write_info(png, info);
+  if (palette != nullptr) {
+    png_set_packing(png);  // one index per byte in, packed to the bit depth
+    for (png_uint_32 y = 0; y < height; ++y) png_write_row(png, indices + std::size_t(y) * width);
+  } else {
+    for (int y = 0; y < s.height; ++y) {
+      for (int x = 0; x < s.width; ++x) {
+        const std::uint32_t c = ReadPixel(s, x, y);
+        rgbRow[3 * x] = static_cast<png_byte>(c & 0xFF);
+        rgbRow[3 * x + 1] = static_cast<png_byte>((c >> 8) & 0xFF);
+        rgbRow[3 * x + 2] = static_cast<png_byte>((c >> 16) & 0xFF);
+      }
+      png_write_row(png, rgbRow);
+    }
   }
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
@@ -64,6 +144,10 @@ bool EncodePng(const PixelSurface& surface, std::vector<std::uint8_t>& out, std:
     error = "empty image";
     return false;
   }
+  auto palette = std::make_unique<Palette>();
+  std::vector<png_byte> indices;
+  if (palette->Build(surface, indices)) return Encode(surface, &out, &error, palette.get(), indices.data(), nullptr);
+  indices = {};
   std::vector<png_byte> row(static_cast<size_t>(surface.width) * 3);
-  return Encode(surface, &out, &error, row.data());
+  return Encode(surface, &out, &error, nullptr, nullptr, row.data());
 }

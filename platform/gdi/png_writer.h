@@ -1,4 +1,5 @@
-// PNG encoding of a pixel surface (8-bit RGB, no alpha).
+// PNG encoding of a pixel surface, no alpha: indexed colour when the image
+// has at most 256 colours, 8-bit RGB otherwise.
 #pragma once
 
 #include <cstdint>
