@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <array>
 #include <csetjmp>
 #include <memory>
@@ -79,11 +80,57 @@ class Palette {
 
 int BitDepthFor(int colours) { return colours <= 2 ? 1 : colours <= 4 ? 2 : colours <= 16 ? 4 : 8; }
 
-// Kept apart from EncodePng so that no object with a destructor lives in the
-// frame that longjmp unwinds. With a palette, indices holds one index per
-// pixel; otherwise rgbRow is the scratch for one RGB row.
-bool Encode(const PixelSurface& s, std::vector<std::uint8_t>* out, std::string* error, const Palette* palette,
-            png_bytep indices, png_bytep rgbRow) {
+// Where the rows come from: a pixel surface (RGB, or palette indices when a
+// palette is given) or straight 0xAARRGGBB words (RGBA).
+struct RowSource {
+  int width = 0;
+  int height = 0;
+  bool alpha = false;
+  void (*fill)(const void* context, int y, png_bytep row) = nullptr;
+  const void* context = nullptr;
+  const Palette* palette = nullptr;
+};
+
+void FillFromSurface(const void* context, int y, png_bytep row) {
+  const auto& s = *static_cast<const PixelSurface*>(context);
+  for (int x = 0; x < s.width; ++x) {
+    const std::uint32_t c = ReadPixel(s, x, y);
+    row[3 * x] = static_cast<png_byte>(c & 0xFF);
+    row[3 * x + 1] = static_cast<png_byte>((c >> 8) & 0xFF);
+    row[3 * x + 2] = static_cast<png_byte>((c >> 16) & 0xFF);
+  }
+}
+
+struct IndexRows {
+  int width;
+  const png_byte* indices;
+};
+
+void FillFromIndices(const void* context, int y, png_bytep row) {
+  const auto& a = *static_cast<const IndexRows*>(context);
+  const png_byte* in = a.indices + static_cast<std::size_t>(y) * static_cast<std::size_t>(a.width);
+  std::copy(in, in + a.width, row);
+}
+
+struct ArgbPixels {
+  int width;
+  const std::uint32_t* pixels;
+};
+
+void FillFromArgb(const void* context, int y, png_bytep row) {
+  const auto& a = *static_cast<const ArgbPixels*>(context);
+  const std::uint32_t* in = a.pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(a.width);
+  for (int x = 0; x < a.width; ++x) {
+    row[4 * x] = static_cast<png_byte>((in[x] >> 16) & 0xFF);
+    row[4 * x + 1] = static_cast<png_byte>((in[x] >> 8) & 0xFF);
+    row[4 * x + 2] = static_cast<png_byte>(in[x] & 0xFF);
+    row[4 * x + 3] = static_cast<png_byte>(in[x] >> 24);
+  }
+}
+
+// Kept apart from the entry points so that no object with a destructor lives
+// in the frame that longjmp unwinds.
+bool Encode(const RowSource& s, std::vector<std::uint8_t>* out, std::string* error, png_bytep row) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, error, OnError, OnWarning);
   if (png == nullptr) {
     *error = "out of memory";
@@ -101,7 +148,7 @@ bool Encode(const PixelSurface& s, std::vector<std::uint8_t>* out, std::string* 
   }
   png_set_write_fn(png, out, Append, Flush);
   const auto width = static_cast<png_uint_32>(s.width), height = static_cast<png_uint_32>(s.height);
-  if (palette != nullptr) {
+  if (const Palette* palette = s.palette; palette != nullptr) {
     png_set_IHDR(png, info, width, height, BitDepthFor(palette->Count()), PNG_COLOR_TYPE_PALETTE,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_color colours[Palette::kMaxColours];
@@ -114,23 +161,14 @@ bool Encode(const PixelSurface& s, std::vector<std::uint8_t>* out, std::string* 
     // compressor finds one row back.
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   } else {
-    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, width, height, 8, s.alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   }
   png_write_info(png, info);
-  if (palette != nullptr) {
-    png_set_packing(png);  // one index per byte in, packed to the bit depth
-    for (png_uint_32 y = 0; y < height; ++y) png_write_row(png, indices + std::size_t(y) * width);
-  } else {
-    for (int y = 0; y < s.height; ++y) {
-      for (int x = 0; x < s.width; ++x) {
-        const std::uint32_t c = ReadPixel(s, x, y);
-        rgbRow[3 * x] = static_cast<png_byte>(c & 0xFF);
-        rgbRow[3 * x + 1] = static_cast<png_byte>((c >> 8) & 0xFF);
-        rgbRow[3 * x + 2] = static_cast<png_byte>((c >> 16) & 0xFF);
-      }
-      png_write_row(png, rgbRow);
-    }
+  if (s.palette != nullptr) png_set_packing(png);  // one index per byte in, packed to the bit depth
+  for (int y = 0; y < s.height; ++y) {
+    s.fill(s.context, y, row);
+    png_write_row(png, row);
   }
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
@@ -146,8 +184,25 @@ bool EncodePng(const PixelSurface& surface, std::vector<std::uint8_t>& out, std:
   }
   auto palette = std::make_unique<Palette>();
   std::vector<png_byte> indices;
-  if (palette->Build(surface, indices)) return Encode(surface, &out, &error, palette.get(), indices.data(), nullptr);
+  if (palette->Build(surface, indices)) {
+    std::vector<png_byte> row(static_cast<size_t>(surface.width));
+    const IndexRows rows{surface.width, indices.data()};
+    return Encode(RowSource{surface.width, surface.height, false, FillFromIndices, &rows, palette.get()}, &out,
+                  &error, row.data());
+  }
   indices = {};
   std::vector<png_byte> row(static_cast<size_t>(surface.width) * 3);
-  return Encode(surface, &out, &error, nullptr, nullptr, row.data());
+  return Encode(RowSource{surface.width, surface.height, false, FillFromSurface, &surface}, &out, &error,
+                row.data());
+}
+
+bool EncodePngWithAlpha(int width, int height, const std::uint32_t* argb, std::vector<std::uint8_t>& out,
+                        std::string& error) {
+  if (argb == nullptr || width <= 0 || height <= 0) {
+    error = "empty image";
+    return false;
+  }
+  std::vector<png_byte> row(static_cast<size_t>(width) * 4);
+  const ArgbPixels pixels{width, argb};
+  return Encode(RowSource{width, height, true, FillFromArgb, &pixels}, &out, &error, row.data());
 }
