@@ -135,7 +135,8 @@ void CScrivletView::OnDestroy() {
 }
 
 // The base has run OnUpdate already; the second run only applies the note's
-// position and marks again, at the cost of one more redraw.
+// position and marks again. Neither draws: the paint they queue shows the
+// note once.
 void CScrivletView::OnInitialUpdate() {
   CScrollView::OnInitialUpdate();
   OnUpdate(nullptr, 0, nullptr);
@@ -143,6 +144,9 @@ void CScrivletView::OnInitialUpdate() {
 
 void CScrivletView::RedrawNow() {
   InvalidateRect(nullptr, m_bDoubleBuffer ? FALSE : TRUE);
+  if (m_nHeldRedraws > 0) {
+    return;  // the queued paint draws the view
+  }
   CDC* pDC = GetDC();
   if (pDC != nullptr) {
     OnDraw(pDC);
