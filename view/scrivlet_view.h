@@ -184,6 +184,9 @@ class CScrivletView : public CScrollView {
   void OnUndo();
   void OnRedo();
   void OnExportSvg();
+  void OnExportPng();
+  void OnExportPdf();
+  void OnPrint();
   void OnFullScreen();
   void OnPaperBlank();
   void OnPaperLines();
