@@ -98,6 +98,7 @@ std::vector<MenuResourceItem> ViewMenu() {
       Separator(),
       Item("Full screen", ID_VIEW_FULLSCREEN),
       Item("Read only", ID_VIEW_READONLY),
+      Item("Write with touch", ID_VIEW_TOUCHWRITES),
       Separator(),
       Item("Double buffering", ID_VIEW_DOUBLEBUFFER),
   };

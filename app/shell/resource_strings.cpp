@@ -50,6 +50,7 @@ const std::vector<StringResource>& ScrivletStrings() {
       {ID_EDIT_COPY, "Copy the selected strokes to the clipboard\nCopy"},
       {ID_EDIT_PASTE, "Add the ink of the clipboard\nPaste"},
       {ID_EDIT_SELECT_ALL, "Select all the ink\nSelect all"},
+      {ID_VIEW_TOUCHWRITES, "A finger writes like the stylus\nWrite with touch"},
 
       // Tooltips of the command bar buttons.
       {65000, "New"},

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "model/edit_record.h"
+#include "model/stroke.h"
 #include "storage/byte_stream.h"
 #include "storage/note_svg.h"
 #include "tests/storage/note_bytes.h"
@@ -201,6 +203,34 @@ TEST(ByteStreams, FileStreamWritesThroughTheFile) {
   EXPECT_EQ(WriteString(out, u"<svg>"), 5);
   EXPECT_EQ(out.Write("ab", 2), 2);
   EXPECT_EQ(file.Data(), AsciiBytes("<svg>ab"));
+}
+
+}  // namespace
+
+namespace {
+
+// A long path, many kilobytes of points with every kind of coordinate, comes
+// out point by point as the element's text says, whatever the pieces the
+// stream is handed.
+TEST(SvgExport, LongPathsKeepEveryPoint) {
+  const int values[] = {0, 7, -7, 10, -10, 99, 12345, -123456, 2147483647, -2147483647 - 1};
+  Stroke s(PenStyle{3, 0x00102030, 0});
+  std::string expected = "\t<path \n\t\tstyle=\"\n\t\t\tstroke:#302010;\n\t\t\tstroke-width:3px;\n\t\t\tfill:none\n\t\t\"\n\n\t\td=\"";
+  std::vector<Point> points;
+  for (int i = 0; i < 3000; ++i) {
+    // Turning at every point, so that none merges away.
+    const Point p{values[i % 10] ^ ((i >> 1) & 1), values[(i * 7 + 3) % 10] ^ (i & 1)};
+    points.push_back(p);
+  }
+  for (const Point& p : points) s.AddPoint(p);
+  bool first = true;
+  s.ForEachPoint([&](const Point& p) {
+    expected += std::string(first ? "\n\t\t\tM " : "\n\t\t\tL ") + std::to_string(p.x) + " " + std::to_string(p.y);
+    first = false;
+  });
+  expected += "\n\t\t\"\n\t/>\n";
+  ASSERT_GT(s.PointCount(), 2000);
+  EXPECT_EQ(StrokeSvg(s), expected);
 }
 
 }  // namespace
