@@ -215,7 +215,9 @@ namespace {
 TEST(SvgExport, LongPathsKeepEveryPoint) {
   const int values[] = {0, 7, -7, 10, -10, 99, 12345, -123456, 2147483647, -2147483647 - 1};
   Stroke s(PenStyle{3, 0x00102030, 0});
-  std::string expected = "\t<path \n\t\tstyle=\"\n\t\t\tstroke:#302010;\n\t\t\tstroke-width:3px;\n\t\t\tfill:none\n\t\t\"\n\n\t\td=\"";
+  std::string expected =
+      "\t<path \n\t\tstyle=\"\n\t\t\tstroke:#302010;\n\t\t\tstroke-width:3px;\n\t\t\tstroke-linecap:round;\n"
+      "\t\t\tstroke-linejoin:round;\n\t\t\tfill:none\n\t\t\"\n\n\t\td=\"";
   std::vector<Point> points;
   for (int i = 0; i < 3000; ++i) {
     // Turning at every point, so that none merges away.
