@@ -50,6 +50,16 @@ void RenderNotePart(const Note& note, CDC& dc, Point origin, double zoom, bool f
   InkPass(note, dc, origin, zoom, noteClip, false);
 }
 
+void RenderNoteForExport(const Note& note, CDC& dc, Point origin, double zoom) {
+  RECT clip{};
+  dc.GetClipBox(&clip);
+  const Rect noteClip = NoteClip(clip, origin, zoom);
+  dc.FillSolidRect(&clip, note.m_crPaper);
+  InkPass(note, dc, origin, zoom, noteClip, true);
+  DrawPaperAtNotePositions(dc, note, Rect{clip.left, clip.top, clip.right, clip.bottom}, origin, zoom);
+  InkPass(note, dc, origin, zoom, noteClip, false);
+}
+
 void DrawStrokeInProgress(const Note& note, CDC& dc, Point origin, double zoom) {
   const DrawObject* o = note.m_pLast;
   if (o == nullptr) return;

@@ -14,6 +14,11 @@ void RenderNote(const Note& note, CDC& dc, Point origin, double zoom, bool fillP
 // a drawing of that box shows there.
 void RenderNotePart(const Note& note, CDC& dc, Point origin, double zoom, bool fillPaper, const RECT& layout);
 
+// The whole picture in one pass, as the image export draws it: the same
+// layers over the clip box, filled with the paper, every ruling line placed
+// from its own note position.
+void RenderNoteForExport(const Note& note, CDC& dc, Point origin, double zoom);
+
 // The note's last object as the stroke being written, with its own pen.
 void DrawStrokeInProgress(const Note& note, CDC& dc, Point origin, double zoom);
 

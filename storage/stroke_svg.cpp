@@ -111,6 +111,8 @@ void WritePath(ByteStream& out, const Stroke& s) {
   WriteSvgText(out, "stroke-width:");
   WriteInt(out, s.m_pen.width);
   WriteSvgText(out, "px;\n\t\t\t");
+  WriteSvgText(out, "stroke-linecap:round;\n\t\t\t");
+  WriteSvgText(out, "stroke-linejoin:round;\n\t\t\t");
   WriteSvgText(out, "fill:none\n\t\t");
   WriteSvgText(out, "\"\n\n\t\t");
   WriteSvgText(out, "d=\"");

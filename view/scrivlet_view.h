@@ -2,6 +2,7 @@
 // commands. Its handlers live in one file per concern (view_*.cpp).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -69,6 +70,18 @@ class CScrivletView : public CScrollView {
   void LassoSelection();
   void UpdateEditMarks();
 
+  // Fingers: whether one writes now (the setting, and a stylus seen), the
+  // mark of "Write with touch", the paper moved by client pixels, a zoom
+  // that keeps the note point under a client position.
+  void LoadTouchOptions();
+  bool TouchWritesNow() const;
+  void UpdateTouchMark();
+  void PanPaper(int dx, int dy);
+  void ZoomAboutPoint(double dZoom, CPoint about);
+  // The paper scrolled to a device position, limited to the scroll range,
+  // and for the stylus's drag to whole scroll lines.
+  void ScrollPaperTo(std::int64_t x, std::int64_t y, bool bWholeLines);
+
   // Zoom, fit and scrolling.
   void SetZoom(double dZoom, int nScrollX, int nScrollY);
   void ZoomAboutCentre(double dZoom);
@@ -133,6 +146,9 @@ class CScrivletView : public CScrollView {
   bool m_bErasing = false;                 // this press of the stylus erases
   std::unique_ptr<PathEraser> m_pEraser;   // while erasing
   Point m_ptEraserLast;                    // note units
+  BOOL m_bModifiedAtPress = FALSE;         // the document, before this press
+  int m_nTouchWrites = 0;                  // a TouchWrites
+  bool m_bStylusSeen = false;
 
  protected:
   int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -168,6 +184,9 @@ class CScrivletView : public CScrollView {
   void OnUndo();
   void OnRedo();
   void OnExportSvg();
+  void OnExportPng();
+  void OnExportPdf();
+  void OnPrint();
   void OnFullScreen();
   void OnPaperBlank();
   void OnPaperLines();
@@ -189,6 +208,11 @@ class CScrivletView : public CScrollView {
   void OnPaste();
   void OnSelectAll();
   LRESULT OnClipboardUpdate(WPARAM wParam, LPARAM lParam);
+  void OnTouchWrites();
+  LRESULT OnStylusSeen(WPARAM wParam, LPARAM lParam);
+  LRESULT OnQueryTouchMode(WPARAM wParam, LPARAM lParam);
+  LRESULT OnGesture(WPARAM wParam, LPARAM lParam);
+  LRESULT OnCancelMode(WPARAM wParam, LPARAM lParam);
 
   DECLARE_MESSAGE_MAP()
 };

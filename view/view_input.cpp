@@ -127,6 +127,7 @@ void CScrivletView::OnLButtonDown(UINT nFlags, CPoint point) {
   m_ptLastPen = point;
   m_ptScrollAtPenDown = GetDeviceScrollPosition();
   m_bPenDown = TRUE;
+  m_bModifiedAtPress = GetDocument()->IsModified();
   // The pen's eraser end erases whatever the tool, for this press only; in
   // read-only mode it is the stylus like the other end.
   m_bErasing = !m_bReadOnly && (m_bEraserTool || (nFlags & MK_ERASER) != 0);
@@ -229,21 +230,24 @@ void CScrivletView::OnLButtonUp(UINT /*nFlags*/, CPoint point) {
 // Each move works from the anchor of the stylus-down, so the paper stays
 // under the stylus however many moves arrive.
 void CScrivletView::DragPaper(CPoint point) {
+  // 64-bit sums: a far drag on a huge scroll range must not wrap.
+  ScrollPaperTo(std::int64_t(m_ptScrollAtPenDown.x) + (std::int64_t(m_ptLastPen.x) - point.x),
+                std::int64_t(m_ptScrollAtPenDown.y) + (std::int64_t(m_ptLastPen.y) - point.y), true);
+}
+
+void CScrivletView::ScrollPaperTo(std::int64_t x, std::int64_t y, bool bWholeLines) {
   int nMapMode = 0;
   SIZE total{};
   SIZE page{};
   SIZE line{};
   GetDeviceScrollSizes(nMapMode, total, page, line);
-  // 64-bit sums: a far drag on a huge scroll range must not wrap.
-  std::int64_t x = std::int64_t(m_ptScrollAtPenDown.x) + (std::int64_t(m_ptLastPen.x) - point.x);
-  std::int64_t y = std::int64_t(m_ptScrollAtPenDown.y) + (std::int64_t(m_ptLastPen.y) - point.y);
   const CPoint cur = GetDeviceScrollPosition();
   x = std::clamp<std::int64_t>(x, 0, std::max<LONG>(total.cx, 0));
   y = std::clamp<std::int64_t>(y, 0, std::max<LONG>(total.cy, 0));
-  if (line.cx > 1) {
+  if (bWholeLines && line.cx > 1) {
     x -= x % line.cx;
   }
-  if (line.cy > 1) {
+  if (bWholeLines && line.cy > 1) {
     y -= y % line.cy;
   }
   const int dx = int(x - cur.x);
