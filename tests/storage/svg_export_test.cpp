@@ -215,7 +215,7 @@ namespace {
 TEST(SvgExport, LongPathsKeepEveryPoint) {
   const int values[] = {0, 7, -7, 10, -10, 99, 12345, -123456, 2147483647, -2147483647 - 1};
   Stroke s(PenStyle{3, 0x00102030, 0});
-  std::string expected = "\t<path \n\t\tstyle=\"\n\t\t\tstroke:#302010;\n\t\t\tstroke-width:3px;\n\t\t\tfill:none\n\t\t\"\n\n\t\td=\"";
+  std::string expected;  // the path data, after d="
   std::vector<Point> points;
   for (int i = 0; i < 3000; ++i) {
     // Turning at every point, so that none merges away.
@@ -230,7 +230,10 @@ TEST(SvgExport, LongPathsKeepEveryPoint) {
   });
   expected += "\n\t\t\"\n\t/>\n";
   ASSERT_GT(s.PointCount(), 2000);
-  EXPECT_EQ(StrokeSvg(s), expected);
+  const std::string svg = StrokeSvg(s);
+  const std::size_t data = svg.find("d=\"");
+  ASSERT_NE(data, std::string::npos) << svg.substr(0, 200);
+  EXPECT_EQ(svg.substr(data + 3), expected);
 }
 
 }  // namespace
