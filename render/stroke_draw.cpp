@@ -68,6 +68,14 @@ struct DeviceMap {
   }
 };
 
+// A pen of one pixel or less: its line leaves out the last pixel, so a line
+// of length 0 paints nothing at all.
+bool ThinPenSelected(CDC& dc) {
+  LOGPEN pen{};
+  HGDIOBJ current = ::GetCurrentObject(dc.GetSafeHdc(), OBJ_PEN);
+  return current != nullptr && ::GetObject(current, int(sizeof pen), &pen) != 0 && pen.lopnWidth.x <= 1;
+}
+
 bool IsDot(const Stroke& s) {
   const PointBlock* b = s.m_pFirstBlock;
   if (b == nullptr || b->m_pNext != nullptr || b->m_nCount == 0) return false;
@@ -187,6 +195,12 @@ void Stroke::Draw(CDC& dc, Point origin, double zoom, int penWidth) const {
     const int h = penWidth >> 1;
     const int q = h >> 1;
     dc.MoveTo(Saturate(std::int64_t(p.x) - q), Saturate(std::int64_t(p.y) - q));
+    if (h == 0 && ThinPenSelected(dc)) {
+      // The dot of a narrow pen at a low zoom: one pixel, which a line of
+      // length 0 would leave out. Wider pens paint their round end there.
+      dc.LineTo(Saturate(std::int64_t(p.x) + 1), p.y);
+      return;
+    }
     dc.LineTo(Saturate(std::int64_t(p.x) + h), Saturate(std::int64_t(p.y) + h));
     return;
   }

@@ -1,4 +1,5 @@
-// The selection tool: lasso, moving and resizing the selection, erasing it.
+// The selection tool's side of the stylus: drawing the lasso, moving the
+// selection and resizing it with the handles.
 #include <algorithm>
 #include <cstdint>
 
@@ -25,21 +26,19 @@ constexpr HandleEdges kHandleEdges[8] = {
     {true, false, false, true},  {true, false, false, false},
 };
 
-// A mirror leaves the box edge for edge inverted; the lasso is ours alone, so
-// it is put back in order to stay hittable and keep its handles outside it.
-void OrderBounds(Stroke& lasso) {
-  Rect& r = lasso.m_rcBounds;
-  if (r.left > r.right) std::swap(r.left, r.right);
-  if (r.top > r.bottom) std::swap(r.top, r.bottom);
+std::int32_t ClampToInt(std::int64_t v) {
+  return std::int32_t(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
 }
 
 }  // namespace
 
+// Nothing is recorded yet: a press that never moves leaves no undo step and
+// keeps the redo list (RecordDragStep makes the step at the first change).
 void CScrivletView::SelectionPenDown(CPoint s, Point p) {
+  m_bDragRecorded = false;
+  m_ptDragShift = Point{};
   if (m_pSelection != nullptr && m_pSelection->ContainsPoint(p)) {
     m_bMovingSelection = TRUE;
-    GetNote().RecordModification();
-    GetDocument()->SetModifiedFlag(TRUE);
     return;
   }
 
@@ -55,15 +54,13 @@ void CScrivletView::SelectionPenDown(CPoint s, Point p) {
   }
   if (m_nHandle >= 0) {
     m_bResizingSelection = TRUE;
-    GetNote().RecordModification();
-    GetDocument()->SetModifiedFlag(TRUE);
-    m_rcResizeStart = RECT{m_pSelection->OuterLeft(), m_pSelection->OuterTop(),
-                           m_pSelection->OuterRight(), m_pSelection->OuterBottom()};
+    m_rcResizeStart = RECT{m_pSelection->OuterLeft(), m_pSelection->OuterTop(), m_pSelection->OuterRight(),
+                           m_pSelection->OuterBottom()};
     return;
   }
 
   DropSelection();
-  m_pSelection = new Stroke(p, m_pen);
+  m_pSelection = new Stroke(p, kLassoPen);
 }
 
 void CScrivletView::SelectionPenMove(CPoint s, Point p) {
@@ -71,37 +68,16 @@ void CScrivletView::SelectionPenMove(CPoint s, Point p) {
     return;
   }
   if (m_bMovingSelection) {
-    // Each message converts only its own movement; what the rounding loses
-    // is gone, so slow drags at low zoom stand still.
-    const Point d{ClientDeltaToNote(s.x - m_ptLastPen.x, m_dZoom),
-                  ClientDeltaToNote(s.y - m_ptLastPen.y, m_dZoom)};
-    m_ptLastPen = s;
-    m_pSelection->Translate(d);
-    GetNote().TranslateSelected(d);
-    RedrawBuffered();
+    MoveSelectionWith(s);
     return;
   }
   if (m_bResizingSelection) {
-    const RECT& start = m_rcResizeStart;
-    const HandleEdges& edges = kHandleEdges[std::clamp(m_nHandle, 0, 7)];
-    const std::int64_t l = edges.left ? p.x : start.left;
-    const std::int64_t t = edges.top ? p.y : start.top;
-    const std::int64_t r = edges.right ? p.x : start.right;
-    const std::int64_t b = edges.bottom ? p.y : start.bottom;
-    double w0 = double(std::int64_t(start.right) - start.left);
-    double h0 = double(std::int64_t(start.bottom) - start.top);
-    if (w0 == 0.0) w0 = 1.0;
-    if (h0 == 0.0) h0 = 1.0;
-    // Always from the start box, so the pending transform never accumulates.
-    const double sx = double(r - l) / w0;
-    const double sy = double(b - t) / h0;
-    const Point offset{RoundToInt(double(r) - start.right * sx),
-                       RoundToInt(double(b) - start.bottom * sy)};
-    m_pSelection->m_dScaleX = sx;
-    m_pSelection->m_dScaleY = sy;
-    m_pSelection->m_ptOffset = offset;
-    GetNote().SetSelectedTransform(sx, sy, offset);
-    RedrawBuffered();
+    ResizeSelectionTo(p);
+    return;
+  }
+  // A closed lasso here belongs to a drag that a command ended (Undo with the
+  // stylus down): the rest of that gesture draws nothing.
+  if (m_pSelection->m_bClosed) {
     return;
   }
   m_pSelection->AddPoint(p);
@@ -109,20 +85,15 @@ void CScrivletView::SelectionPenMove(CPoint s, Point p) {
 }
 
 void CScrivletView::SelectionPenUp() {
-  if (m_bMovingSelection) {
-    m_bMovingSelection = FALSE;
+  if (m_bMovingSelection || m_bResizingSelection) {
+    const bool bResized = m_bResizingSelection && m_bDragRecorded;
+    EndSelectionDrag();
+    if (bResized) {
+      DrawSelectionOverlay(true, nullptr);
+    }
     return;
   }
-  if (m_pSelection == nullptr) {
-    m_bResizingSelection = FALSE;
-    return;
-  }
-  if (m_bResizingSelection) {
-    GetNote().ApplySelectedTransform();
-    m_pSelection->ApplyTransform();
-    OrderBounds(*m_pSelection);
-    DrawSelectionOverlay(true, nullptr);
-    m_bResizingSelection = FALSE;
+  if (m_pSelection == nullptr || m_pSelection->m_bClosed) {
     return;
   }
   if (m_pSelection->m_pLastPoint != nullptr) {
@@ -133,29 +104,58 @@ void CScrivletView::SelectionPenUp() {
   DrawSelectionOverlay(true, nullptr);
 }
 
-void CScrivletView::DropSelection() {
-  GetNote().SelectByLasso(nullptr);
-  if (m_pSelection == nullptr) {
+void CScrivletView::RecordDragStep() {
+  if (m_bDragRecorded) {
     return;
   }
-  delete m_pSelection;
-  m_pSelection = nullptr;
+  GetNote().RecordModification();
+  GetDocument()->SetModifiedFlag(TRUE);
+  m_bDragRecorded = true;
+}
+
+// The whole drag is converted from the stylus-down anchor, on the sheet (so
+// scrolling under a held stylus counts), and rounded once; each message moves
+// the selection by what the total gained since the last one.
+void CScrivletView::MoveSelectionWith(CPoint s) {
+  const CPoint scroll = GetDeviceScrollPosition();
+  const std::int64_t dx = std::int64_t(scroll.x) + s.x - m_ptScrollAtPenDown.x - m_ptLastPen.x;
+  const std::int64_t dy = std::int64_t(scroll.y) + s.y - m_ptScrollAtPenDown.y - m_ptLastPen.y;
+  const Point total{ClientDeltaToNote(ClampToInt(dx), m_dZoom), ClientDeltaToNote(ClampToInt(dy), m_dZoom)};
+  const Point step{ClampToInt(std::int64_t(total.x) - m_ptDragShift.x),
+                   ClampToInt(std::int64_t(total.y) - m_ptDragShift.y)};
+  if (step == Point{}) {
+    return;
+  }
+  RecordDragStep();
+  m_ptDragShift = total;
+  m_pSelection->Translate(step);
+  GetNote().TranslateSelected(step);
   RedrawBuffered();
 }
 
-void CScrivletView::OnEraseSelection() {
-  if (m_pSelection == nullptr) {
-    return;
+// Always from the start box, so the pending transform never accumulates; it
+// maps the start box onto the dragged one and is baked in at the lift.
+void CScrivletView::ResizeSelectionTo(Point p) {
+  const RECT& start = m_rcResizeStart;
+  const HandleEdges& edges = kHandleEdges[std::clamp(m_nHandle, 0, 7)];
+  const std::int64_t l = edges.left ? p.x : start.left;
+  const std::int64_t t = edges.top ? p.y : start.top;
+  const std::int64_t r = edges.right ? p.x : start.right;
+  const std::int64_t b = edges.bottom ? p.y : start.bottom;
+  double w0 = double(std::int64_t(start.right) - start.left);
+  double h0 = double(std::int64_t(start.bottom) - start.top);
+  if (w0 == 0.0) w0 = 1.0;
+  if (h0 == 0.0) h0 = 1.0;
+  const double sx = double(r - l) / w0;
+  const double sy = double(b - t) / h0;
+  const Point offset{RoundToNearest(double(r) - start.right * sx), RoundToNearest(double(b) - start.bottom * sy)};
+  if (!m_bDragRecorded && sx == 1.0 && sy == 1.0 && offset == Point{}) {
+    return;  // still the start box
   }
-  // Erased during a handle drag (the Delete key with the stylus down), the
-  // strokes must not keep the drag's pending scale: it is drawn but never
-  // stored, so after an undo they would show where the file has none of
-  // them. The drag ends here, unfinished.
-  if (m_bResizingSelection) {
-    GetNote().SetSelectedTransform(1.0, 1.0, Point{0, 0});
-    m_bResizingSelection = FALSE;
-  }
-  GetNote().EraseSelected();
-  GetDocument()->SetModifiedFlag(TRUE);
-  DropSelection();
+  RecordDragStep();
+  m_pSelection->m_dScaleX = sx;
+  m_pSelection->m_dScaleY = sy;
+  m_pSelection->m_ptOffset = offset;
+  GetNote().SetSelectedTransform(sx, sy, offset);
+  RedrawBuffered();
 }

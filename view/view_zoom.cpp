@@ -150,7 +150,10 @@ void CScrivletView::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
   CScrollView::OnVScroll(nSBCode, nPos, pScrollBar);
 }
 
+// The document calls this when it has emptied or loaded the note: a
+// selection belongs to the note it was made in and goes with it.
 void CScrivletView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
+  ForgetSelection();
   const Note& note = GetNote();
   SetZoom(note.m_dViewZoom, note.m_ptViewScroll.x, note.m_ptViewScroll.y);
   RedrawNow();

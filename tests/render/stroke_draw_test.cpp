@@ -45,10 +45,19 @@ TEST(StrokeDraw, DotsAreShortDiagonalsAndOnlySingleBlocksAreDots) {
   dot->DrawLive(dc.Dc(), Point{0, 0}, 1.0);
   EXPECT_EQ(Describe(dc.calls), "Polyline 3 10,20 10,20 10,20\n") << "live drawing has no dot form";
 
-  // Width 1: h = 0, q = 0, a zero-length line.
+  // Width 1: h = 0, q = 0. With a one-pixel pen a line of length 0 would
+  // paint nothing, so the dot is the one pixel at P; a wider pen paints its
+  // round end with the line of length 0.
   dc.Clear();
   dot->Draw(dc.Dc(), Point{0, 0}, 1.0, 1);
-  EXPECT_EQ(Describe(dc.calls), "MoveTo 10,20\nLineTo 10,20\n");
+  EXPECT_EQ(Describe(dc.calls), "MoveTo 10,20\nLineTo 11,20\n");
+  const HPEN wide = CreatePen(PS_SOLID, 2, 0);
+  dc.Dc().SelectObject(wide);
+  dc.Clear();
+  dot->Draw(dc.Dc(), Point{0, 0}, 2.0, 1);
+  EXPECT_EQ(Describe(dc.calls), "MoveTo 20,40\nLineTo 20,40\n");
+  dc.Dc().SelectObject(static_cast<HPEN>(GetStockObject(BLACK_PEN)));
+  DeleteObject(wide);
 
   // Two blocks of equal points are not a dot.
   auto twoBlocks = MakeStroke(std::vector<Point>(70, Point{5, 5}));
