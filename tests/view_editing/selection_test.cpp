@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <iterator>
 #include <string>
 
@@ -13,6 +14,8 @@
 #include "model/edit_record.h"
 #include "model/note.h"
 #include "model/stroke.h"
+#include "platform/core/archive.h"
+#include "platform/core/file.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/message_loop.h"
 #include "storage/doc/scrivlet_doc.h"
@@ -143,6 +146,41 @@ TEST_F(SelectionTest, APressAndLiftWithoutAMoveIsNoUndoStep) {
   }
   Command(ID_EDIT_REDO);
   EXPECT_EQ(PointsOf(TheNote().m_pLast), (std::vector<Point>{{300, 300}, {340, 340}}));
+}
+
+// The selection belongs to its note: a new note and an opened one, with
+// ink where the lasso was, come up with nothing selected and no lasso, and
+// Erase selection leaves their ink alone.
+TEST_F(SelectionTest, NewAndOpenDropTheSelection) {
+  const std::filesystem::path path = m_notes / "other.qin";
+  {
+    Note other;
+    other.BeginStroke({90, 90}, PenStyle{2, 0, 0});
+    other.AddPointToLast({110, 110});
+    other.BeginStroke({400, 400}, PenStyle{2, 0, 0});
+    other.AddPointToLast({420, 420});
+    CFile file(path, CFile::modeCreate | CFile::modeWrite);
+    CArchive ar(&file, CArchive::store);
+    other.Store(ar, 3);
+    ar.Close();
+    file.Close();
+  }
+  for (const bool bOpen : {false, true}) {
+    AddStroke({{80, 80}, {120, 120}});
+    Lasso(50, 50, 150, 150);
+    ASSERT_NE(View().m_pSelection, nullptr);
+    ASSERT_TRUE(bOpen ? Doc().OnOpenDocument(path.u16string().c_str()) : Doc().OnNewDocument());
+    AfxPumpMessagesForTesting();
+    EXPECT_EQ(View().m_pSelection, nullptr) << bOpen;
+    EXPECT_EQ(SelectedFlags(TheNote()), std::vector<bool>(bOpen ? 2 : 0, false)) << bOpen;
+    EXPECT_EQ(CountPixels(RECT{40, 40, 160, 160}, CScrivletView::kSelectionColour), 0) << bOpen;
+    Command(ID_EDIT_ERASE);
+    EXPECT_EQ(Count(TheNote().m_pFirst), bOpen ? 2 : 0) << bOpen;
+    // A press where the lasso was starts a new one instead of a move.
+    Down(100, 100);
+    EXPECT_FALSE(View().m_bMovingSelection) << bOpen;
+    Up(100, 100);
+  }
 }
 
 // A stylus-down outside the lasso and its handles starts a new lasso.
