@@ -212,7 +212,20 @@ void Stroke::DrawLive(CDC& dc, Point origin, double zoom) const {
 }
 
 void Stroke::DrawHighlight(CDC& dc, Point origin, double zoom, int distance) const {
-  if (IsDot(*this)) return;
+  if (IsDot(*this)) {
+    // A tap can be selected like any stroke: its outline is the diamond of
+    // the caps at both ends of a line, here round the one point.
+    const Point p = DeviceMap(*this, origin, zoom)(m_pFirstBlock->m_points[0]);
+    const auto at = [p](std::int64_t dx, std::int64_t dy) {
+      return Point{Saturate(std::int64_t(p.x) + dx), Saturate(std::int64_t(p.y) + dy)};
+    };
+    MoveTo(dc, at(distance, 0));
+    LineTo(dc, at(0, -distance));
+    LineTo(dc, at(-distance, 0));
+    LineTo(dc, at(0, distance));
+    LineTo(dc, at(distance, 0));
+    return;
+  }
   const DeviceMap map(*this, origin, zoom);
   g_polyCarry = -1;
   for (const PointBlock* b = m_pFirstBlock; b != nullptr; b = b->m_pNext)

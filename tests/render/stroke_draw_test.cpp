@@ -40,8 +40,10 @@ TEST(StrokeDraw, DotsAreShortDiagonalsAndOnlySingleBlocksAreDots) {
   dot->Draw(dc.Dc(), Point{0, 0}, 1.0, 4);
   EXPECT_EQ(Describe(dc.calls), "MoveTo 9,19\nLineTo 12,22\n");
   dc.Clear();
-  dot->DrawHighlight(dc.Dc(), Point{0, 0}, 1.0, 5);
-  EXPECT_TRUE(dc.calls.empty());
+  // A selected tap is outlined by a diamond round its point.
+  dot->DrawHighlight(dc.Dc(), Point{0, 0}, 2.0, 5);
+  EXPECT_EQ(Describe(dc.calls), "MoveTo 25,40\nLineTo 20,35\nLineTo 15,40\nLineTo 20,45\nLineTo 25,40\n");
+  dc.Clear();
   dot->DrawLive(dc.Dc(), Point{0, 0}, 1.0);
   EXPECT_EQ(Describe(dc.calls), "Polyline 3 10,20 10,20 10,20\n") << "live drawing has no dot form";
 

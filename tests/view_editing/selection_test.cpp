@@ -49,6 +49,7 @@ TEST_F(SelectionTest, ALassoTakesTheStrokesItEnclosesOrCrossesTapsIncluded) {
   AddStroke({{80, 80}, {120, 120}});                 // wholly inside
   AddStroke({{300, 300}, {350, 300}});               // far outside
   AddStroke({{20, 20}, {30, 30}, {40, 20}});         // outside, near a corner
+  AddStroke({{170, 130}});                           // a tap inside, alone
   Command(ID_TOOLS_SELECT);
   Down(50, 50);
   Move(200, 50);
@@ -62,7 +63,9 @@ TEST_F(SelectionTest, ALassoTakesTheStrokesItEnclosesOrCrossesTapsIncluded) {
 
   ASSERT_NE(View().m_pSelection, nullptr);
   EXPECT_TRUE(View().m_pSelection->m_bClosed);
-  EXPECT_EQ(SelectedFlags(TheNote()), (std::vector<bool>{true, true, true, false, false}));
+  EXPECT_EQ(SelectedFlags(TheNote()), (std::vector<bool>{true, true, true, false, false, true}));
+  // A selected tap shows its outline too.
+  EXPECT_GT(CountPixels(RECT{163, 123, 178, 138}, CScrivletView::kSelectionColour), 0);
   // The handles were laid out around the closed lasso.
   EXPECT_EQ(View().m_rcHandles[0].right - View().m_rcHandles[0].left, 10);
   EXPECT_LT(View().m_rcHandles[0].right, 50);
