@@ -123,9 +123,9 @@ int Stroke::PointCount() const {
 }
 
 void Stroke::Translate(Point d) {
-  ForEachPointMut([d](Point& p) { p = Point{WrapAdd(p.x, d.x), WrapAdd(p.y, d.y)}; });
+  ForEachPointMut([d](Point& p) { p = Point{SatAdd(p.x, d.x), SatAdd(p.y, d.y)}; });
   Rect& r = m_rcBounds;
-  r = Rect{WrapAdd(r.left, d.x), WrapAdd(r.top, d.y), WrapAdd(r.right, d.x), WrapAdd(r.bottom, d.y)};
+  r = Rect{SatAdd(r.left, d.x), SatAdd(r.top, d.y), SatAdd(r.right, d.x), SatAdd(r.bottom, d.y)};
 }
 
 void Stroke::ApplyTransform() {
@@ -134,8 +134,8 @@ void Stroke::ApplyTransform() {
   const Point o = m_ptOffset;
   // Rounded to the nearest unit on both sides of zero: a scale of 1.0 leaves
   // every point where it is, and a mirror puts it where the mirror shows it.
-  auto mapX = [sx, o](std::int32_t x) { return WrapAdd(RoundToNearest(x * sx), o.x); };
-  auto mapY = [sy, o](std::int32_t y) { return WrapAdd(RoundToNearest(y * sy), o.y); };
+  auto mapX = [sx, o](std::int32_t x) { return SatAdd(RoundToNearest(x * sx), o.x); };
+  auto mapY = [sy, o](std::int32_t y) { return SatAdd(RoundToNearest(y * sy), o.y); };
   ForEachPointMut([&](Point& p) { p = Point{mapX(p.x), mapY(p.y)}; });
   // The mapping is monotonic per axis, so the mapped edges are the box of the
   // mapped points; a mirror swaps them, and they are put back in order.
@@ -148,15 +148,15 @@ void Stroke::ApplyTransform() {
 }
 
 void Stroke::RotateLeft(Size e) {
-  ForEachPointMut([e](Point& p) { p = Point{WrapSub(e.cy, p.y), p.x}; });
+  ForEachPointMut([e](Point& p) { p = Point{SatSub(e.cy, p.y), p.x}; });
   const Rect r = m_rcBounds;
-  m_rcBounds = Rect{WrapSub(e.cy, r.bottom), r.left, WrapSub(e.cy, r.top), r.right};
+  m_rcBounds = Rect{SatSub(e.cy, r.bottom), r.left, SatSub(e.cy, r.top), r.right};
 }
 
 void Stroke::RotateRight(Size e) {
-  ForEachPointMut([e](Point& p) { p = Point{p.y, WrapSub(e.cx, p.x)}; });
+  ForEachPointMut([e](Point& p) { p = Point{p.y, SatSub(e.cx, p.x)}; });
   const Rect r = m_rcBounds;
-  m_rcBounds = Rect{r.top, WrapSub(e.cx, r.right), r.bottom, WrapSub(e.cx, r.left)};
+  m_rcBounds = Rect{r.top, SatSub(e.cx, r.right), r.bottom, SatSub(e.cx, r.left)};
 }
 
 DrawObject* Stroke::Clone() const {

@@ -9,9 +9,11 @@
 
 namespace {
 
-constexpr UINT kPenButtons[] = {ID_TOOLS_BLUEPEN, ID_TOOLS_REDPEN, ID_TOOLS_PENCIL, ID_TOOLS_SELECT};
+constexpr UINT kPenButtons[] = {ID_TOOLS_BLUEPEN, ID_TOOLS_REDPEN, ID_TOOLS_PENCIL, ID_TOOLS_SELECT,
+                                ID_TOOLS_ERASER};
 constexpr UINT kPenGroup[] = {ID_TOOLS_BLUEPEN,      ID_TOOLS_REDPEN,    ID_TOOLS_PENCIL,
-                              ID_TOOLS_YELLOWMARKER, ID_TOOLS_CUSTOMPEN, ID_TOOLS_SELECT};
+                              ID_TOOLS_YELLOWMARKER, ID_TOOLS_CUSTOMPEN, ID_TOOLS_SELECT,
+                              ID_TOOLS_ERASER};
 constexpr UINT kPaperItems[] = {ID_PAPER_BLANK, ID_PAPER_LINES, ID_PAPER_ELEMENTARY,
                                 ID_PAPER_CHEQUERED, ID_PAPER_QUADRILLED};
 
@@ -28,11 +30,13 @@ constexpr PresetPen kPencil{ID_TOOLS_PENCIL, 2, 3, 0x00A0A0A0, 0};
 constexpr PresetPen kYellowMarker{ID_TOOLS_YELLOWMARKER, 30, 60, 0x0000FFFF, 1};
 
 // The width follows the screen at the time of the command. Every pen, the
-// marker too, ends the selection tool: a pen is chosen to write with it.
+// marker too, ends the selection tool and the eraser: a pen is chosen to
+// write with it.
 void TakePreset(CScrivletView& view, const PresetPen& preset) {
   view.m_pen.width = CScrivletView::IsHighResScreen() ? preset.nHighResWidth : preset.nLowResWidth;
   view.m_pen.colour = preset.crColour;
   view.m_pen.marker = preset.nMarker;
+  view.SetEraserTool(false);
   view.SetSelectTool(false);
   view.UpdatePenMarks(preset.nID);
 }
@@ -88,11 +92,13 @@ void CScrivletView::OnYellowMarker() { TakePreset(*this, kYellowMarker); }
 // made here untouched. The check moves to Custom pen either way.
 void CScrivletView::OnCustomPen() {
   PromptForCustomPen(m_pen);
+  SetEraserTool(false);
   SetSelectTool(false);
   UpdatePenMarks(ID_TOOLS_CUSTOMPEN);
 }
 
 void CScrivletView::OnSelectTool() {
+  SetEraserTool(false);
   SetSelectTool(true);
   UpdatePenMarks(ID_TOOLS_SELECT);
 }

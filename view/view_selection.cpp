@@ -5,6 +5,7 @@
 
 #include "model/note.h"
 #include "model/stroke.h"
+#include "render/view_geometry.h"
 #include "storage/doc/scrivlet_doc.h"
 #include "view/scrivlet_view.h"
 
@@ -15,16 +16,6 @@ namespace {
 bool HandleHit(const RECT& square, CPoint s) {
   return square.left <= s.x && s.x <= square.right && square.top <= s.y && s.y <= square.bottom;
 }
-
-// Which edges of the box a handle drags, by index clockwise from the top left.
-struct HandleEdges {
-  bool left, top, right, bottom;
-};
-constexpr HandleEdges kHandleEdges[8] = {
-    {true, true, false, false},  {false, true, false, false}, {false, true, true, false},
-    {false, false, true, false}, {false, false, true, true},  {false, false, false, true},
-    {true, false, false, true},  {true, false, false, false},
-};
 
 std::int32_t ClampToInt(std::int64_t v) {
   return std::int32_t(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
@@ -102,6 +93,7 @@ void CScrivletView::SelectionPenUp() {
   }
   GetNote().SelectByLasso(m_pSelection);
   DrawSelectionOverlay(true, nullptr);
+  UpdateEditMarks();
 }
 
 void CScrivletView::RecordDragStep() {
@@ -137,25 +129,14 @@ void CScrivletView::MoveSelectionWith(CPoint s) {
 // maps the start box onto the dragged one and is baked in at the lift.
 void CScrivletView::ResizeSelectionTo(Point p) {
   const RECT& start = m_rcResizeStart;
-  const HandleEdges& edges = kHandleEdges[std::clamp(m_nHandle, 0, 7)];
-  const std::int64_t l = edges.left ? p.x : start.left;
-  const std::int64_t t = edges.top ? p.y : start.top;
-  const std::int64_t r = edges.right ? p.x : start.right;
-  const std::int64_t b = edges.bottom ? p.y : start.bottom;
-  double w0 = double(std::int64_t(start.right) - start.left);
-  double h0 = double(std::int64_t(start.bottom) - start.top);
-  if (w0 == 0.0) w0 = 1.0;
-  if (h0 == 0.0) h0 = 1.0;
-  const double sx = double(r - l) / w0;
-  const double sy = double(b - t) / h0;
-  const Point offset{RoundToNearest(double(r) - start.right * sx), RoundToNearest(double(b) - start.bottom * sy)};
-  if (!m_bDragRecorded && sx == 1.0 && sy == 1.0 && offset == Point{}) {
+  const HandleTransform h = HandleDragTransform(Rect{start.left, start.top, start.right, start.bottom}, m_nHandle, p);
+  if (!m_bDragRecorded && h.sx == 1.0 && h.sy == 1.0 && h.offset == Point{}) {
     return;  // still the start box
   }
   RecordDragStep();
-  m_pSelection->m_dScaleX = sx;
-  m_pSelection->m_dScaleY = sy;
-  m_pSelection->m_ptOffset = offset;
-  GetNote().SetSelectedTransform(sx, sy, offset);
+  m_pSelection->m_dScaleX = h.sx;
+  m_pSelection->m_dScaleY = h.sy;
+  m_pSelection->m_ptOffset = h.offset;
+  GetNote().SetSelectedTransform(h.sx, h.sy, h.offset);
   RedrawBuffered();
 }

@@ -30,6 +30,7 @@ void CScrivletView::DropSelection() {
   delete m_pSelection;
   m_pSelection = nullptr;
   RedrawBuffered();
+  UpdateEditMarks();
 }
 
 // For a note that the document replaced: the old lasso and any drag belong
@@ -41,6 +42,7 @@ void CScrivletView::ForgetSelection() {
   delete m_pSelection;
   m_pSelection = nullptr;
   GetNote().SelectByLasso(nullptr);
+  UpdateEditMarks();
 }
 
 void CScrivletView::OnEraseSelection() {

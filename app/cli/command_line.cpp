@@ -5,6 +5,7 @@
 
 #include "app/cli/cli_commands.h"
 #include "app/cli/cli_status.h"
+#include "platform/core/temporary_files.h"
 
 namespace {
 
@@ -30,9 +31,14 @@ const char kHelp[] =
 std::optional<int> RunCommandLine(int argc, char** argv) {
   if (argc < 2) return std::nullopt;
   const std::string command = argv[1];
-  if (command == "export") return RunExportCommand(argc, argv, 2);
+  if (command == "export" || command == "upgrade") {
+    // Interrupted, the command leaves no half-written file behind and ends
+    // by the signal, as a shell expects.
+    RemoveTemporaryFilesOnSignals();
+    TreatFileSizeLimitAsWriteError();
+    return command == "export" ? RunExportCommand(argc, argv, 2) : RunUpgradeCommand(argc, argv, 2);
+  }
   if (command == "info") return RunInfoCommand(argc, argv, 2);
-  if (command == "upgrade") return RunUpgradeCommand(argc, argv, 2);
   if (command == "--help" || command == "-h" || command == "help") {
     std::fputs(kHelp, stdout);
     return 0;

@@ -100,6 +100,13 @@ TEST_F(SelectionTest, TheLassoKeepsItsOwnThinPenWhateverPenWrites) {
   EXPECT_GT(lasso, 30);  // dashed: about half of the 80 pixels
   EXPECT_LT(lasso, 80);
   EXPECT_EQ(other, 0);
+
+  // So has the lasso that Select all puts round the ink.
+  AddStroke({{300, 300}, {340, 340}});
+  Command(ID_TOOLS_YELLOWMARKER);
+  Command(ID_EDIT_SELECT_ALL);
+  ASSERT_NE(View().m_pSelection, nullptr);
+  EXPECT_EQ(View().m_pSelection->m_pen, CScrivletView::kLassoPen);
 }
 
 TEST_F(SelectionTest, ALassoAroundNothingStillMovesAndErasesAsUndoSteps) {
