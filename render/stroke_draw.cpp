@@ -213,17 +213,21 @@ void Stroke::DrawLive(CDC& dc, Point origin, double zoom) const {
 
 void Stroke::DrawHighlight(CDC& dc, Point origin, double zoom, int distance) const {
   if (IsDot(*this)) {
-    // A tap can be selected like any stroke: its outline is the diamond of
-    // the caps at both ends of a line, here round the one point.
+    // A tap can be selected like any stroke: its outline is the square at
+    // the distance round the short diagonal that Draw paints for it.
     const Point p = DeviceMap(*this, origin, zoom)(m_pFirstBlock->m_points[0]);
+    const int h = m_pen.width >> 1;
+    const int q = h >> 1;
+    const std::int64_t lo = -std::int64_t(q) - distance;
+    const std::int64_t hi = std::int64_t(h) + distance;
     const auto at = [p](std::int64_t dx, std::int64_t dy) {
       return Point{Saturate(std::int64_t(p.x) + dx), Saturate(std::int64_t(p.y) + dy)};
     };
-    MoveTo(dc, at(distance, 0));
-    LineTo(dc, at(0, -distance));
-    LineTo(dc, at(-distance, 0));
-    LineTo(dc, at(0, distance));
-    LineTo(dc, at(distance, 0));
+    MoveTo(dc, at(lo, lo));
+    LineTo(dc, at(hi, lo));
+    LineTo(dc, at(hi, hi));
+    LineTo(dc, at(lo, hi));
+    LineTo(dc, at(lo, lo));
     return;
   }
   const DeviceMap map(*this, origin, zoom);

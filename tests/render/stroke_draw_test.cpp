@@ -40,9 +40,10 @@ TEST(StrokeDraw, DotsAreShortDiagonalsAndOnlySingleBlocksAreDots) {
   dot->Draw(dc.Dc(), Point{0, 0}, 1.0, 4);
   EXPECT_EQ(Describe(dc.calls), "MoveTo 9,19\nLineTo 12,22\n");
   dc.Clear();
-  // A selected tap is outlined by a diamond round its point.
+  // A selected tap is outlined by the square 5 pixels round its diagonal,
+  // (20, 40) - (1, 1) to (20, 40) + (2, 2) at zoom 2.
   dot->DrawHighlight(dc.Dc(), Point{0, 0}, 2.0, 5);
-  EXPECT_EQ(Describe(dc.calls), "MoveTo 25,40\nLineTo 20,35\nLineTo 15,40\nLineTo 20,45\nLineTo 25,40\n");
+  EXPECT_EQ(Describe(dc.calls), "MoveTo 14,34\nLineTo 27,34\nLineTo 27,47\nLineTo 14,47\nLineTo 14,34\n");
   dc.Clear();
   dot->DrawLive(dc.Dc(), Point{0, 0}, 1.0);
   EXPECT_EQ(Describe(dc.calls), "Polyline 3 10,20 10,20 10,20\n") << "live drawing has no dot form";

@@ -65,7 +65,7 @@ TEST_F(SelectionTest, ALassoTakesTheStrokesItEnclosesOrCrossesTapsIncluded) {
   EXPECT_TRUE(View().m_pSelection->m_bClosed);
   EXPECT_EQ(SelectedFlags(TheNote()), (std::vector<bool>{true, true, true, false, false, true}));
   // A selected tap shows its outline too.
-  EXPECT_GT(CountPixels(RECT{163, 123, 178, 138}, CScrivletView::kSelectionColour), 0);
+  EXPECT_GT(CountPixels(RECT{160, 120, 180, 140}, CScrivletView::kSelectionColour), 10);
   // The handles were laid out around the closed lasso.
   EXPECT_EQ(View().m_rcHandles[0].right - View().m_rcHandles[0].left, 10);
   EXPECT_LT(View().m_rcHandles[0].right, 50);
