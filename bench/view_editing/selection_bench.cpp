@@ -68,7 +68,8 @@ void BM_LassoSelectLongStrokes(benchmark::State& state) {
 BENCHMARK(BM_LassoSelectLongStrokes)->Unit(benchmark::kMillisecond);
 
 // The view in a plain frame, 480 x 600 client pixels, with the selection tool
-// holding a lasso around 100 strokes of 100 points each.
+// holding a lasso around 100 strokes of 100 points each; one drag step with
+// every paint it queues.
 void BM_SelectionMoveStep(benchmark::State& state) {
   BenchView bench;
   bench.SetWindowSize(480, 600);
@@ -102,7 +103,7 @@ void BM_SelectionMoveStep(benchmark::State& state) {
     x += direction;
     direction = -direction;
     send(WM_MOUSEMOVE, x, 250);
-    // The paint the move queued counts: it is part of what the step costs.
+    // The paint the move's redraw leaves queued is part of the move.
     AfxPumpMessagesForTesting();
   }
   send(WM_LBUTTONUP, x, 250);
