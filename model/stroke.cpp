@@ -283,12 +283,16 @@ void Stroke::ApplyTransform() {
   const double sx = m_dScaleX;
   const double sy = m_dScaleY;
   const Point o = m_ptOffset;
-  auto mapX = [sx, o](std::int32_t x) { return SatAdd(RoundToInt(x * sx), o.x); };
-  auto mapY = [sy, o](std::int32_t y) { return SatAdd(RoundToInt(y * sy), o.y); };
+  // Rounded to the nearest unit on both sides of zero: a scale of 1.0 leaves
+  // every point where it is, and a mirror puts it where the mirror shows it.
+  auto mapX = [sx, o](std::int32_t x) { return SatAdd(RoundToNearest(x * sx), o.x); };
+  auto mapY = [sy, o](std::int32_t y) { return SatAdd(RoundToNearest(y * sy), o.y); };
   ForEachPointMut([&](Point& p) { p = Point{mapX(p.x), mapY(p.y)}; });
-  // Edge by edge: a mirrored box stays inverted rather than being re-ordered.
-  m_rcBounds = Rect{mapX(m_rcBounds.left), mapY(m_rcBounds.top), mapX(m_rcBounds.right),
-                    mapY(m_rcBounds.bottom)};
+  // The mapping is monotonic per axis, so the mapped edges are the box of the
+  // mapped points; a mirror swaps them, and they are put back in order.
+  const Rect r{mapX(m_rcBounds.left), mapY(m_rcBounds.top), mapX(m_rcBounds.right), mapY(m_rcBounds.bottom)};
+  m_rcBounds = Rect{std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
+                    std::max(r.top, r.bottom)};
   m_dScaleX = 1.0;
   m_dScaleY = 1.0;
   m_ptOffset = Point{};

@@ -75,7 +75,7 @@ CScrivletView::CScrivletView() {
   if (!IsHighResScreen()) {
     m_pen.width = 2;
   }
-  m_hSelectPen = CreatePen(PS_DASH, 1, 0x00000000);
+  m_hSelectPen = CreatePen(PS_DASH, 1, kSelectionColour);
 }
 
 CScrivletView::~CScrivletView() {
