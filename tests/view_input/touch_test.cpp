@@ -104,9 +104,12 @@ class TouchTest : public NoteViewTest {
     View().SetZoom(1.0, 300, 500);
     ASSERT_EQ(View().m_ptScroll.y, 500);
   }
-  Point NoteAt(QPointF p) const {
-    return ClientToNote(Point{int(p.x()), int(p.y())}, Point{View().m_ptScroll.x, View().m_ptScroll.y},
-                        View().m_dZoom);
+  // A client position in note units and back, unrounded.
+  QPointF NoteAt(QPointF p) const {
+    return QPointF((View().m_ptScroll.x + p.x()) / View().m_dZoom, (View().m_ptScroll.y + p.y()) / View().m_dZoom);
+  }
+  QPointF ClientOf(QPointF n) const {
+    return QPointF(n.x() * View().m_dZoom - View().m_ptScroll.x, n.y() * View().m_dZoom - View().m_ptScroll.y);
   }
   bool TouchMarkChecked() const {
     return (Frame().GetMenu()->GetMenuState(ID_VIEW_TOUCHWRITES, MF_BYCOMMAND) & MF_CHECKED) != 0;
@@ -178,12 +181,12 @@ TEST_F(TouchTest, TwoFingersPinchAboutTheirMiddleAndDragTheNote) {
   MakeRoom();
   // Spread apart to twice their distance about (200, 300).
   const QPointF middle(200, 300);
-  const Point under = NoteAt(middle);
+  const QPointF under = NoteAt(middle);
   TwoFingers({150, 300}, {250, 300}, {100, 300}, {300, 300}, 5);
   EXPECT_NEAR(View().m_dZoom, 2.0, 1e-9);
-  const Point after = NoteAt(middle);
-  EXPECT_NEAR(after.x, under.x, 1);
-  EXPECT_NEAR(after.y, under.y, 1);
+  const QPointF now = ClientOf(under);
+  EXPECT_NEAR(now.x(), middle.x(), 1.0);
+  EXPECT_NEAR(now.y(), middle.y(), 1.0);
 
   // Together by 60 pixels up: the paper goes with them, the zoom stays.
   const CPoint scroll = View().m_ptScroll;
@@ -295,7 +298,7 @@ TEST_F(TouchTest, CtrlWheelAndATouchpadPinchZoomAboutThePointer) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const double zoom = View().m_dZoom;
-    const Point under = NoteAt(c.at);
+    const QPointF under = NoteAt(c.at);
     if (std::string(c.what).starts_with("ctrl")) {
       QWheelEvent e(c.at, Host()->mapToGlobal(c.at), QPoint(), QPoint(0, c.factor > 1.0 ? 120 : -120),
                     Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
@@ -306,9 +309,10 @@ TEST_F(TouchTest, CtrlWheelAndATouchpadPinchZoomAboutThePointer) {
       QApplication::sendEvent(Host(), &e);
     }
     EXPECT_NEAR(View().m_dZoom, zoom * c.factor, 1e-9);
-    const Point after = NoteAt(c.at);
-    EXPECT_NEAR(after.x, under.x, 1.0 / View().m_dZoom + 1);
-    EXPECT_NEAR(after.y, under.y, 1.0 / View().m_dZoom + 1);
+    // The same note point is under the pointer, within a pixel.
+    const QPointF now = ClientOf(under);
+    EXPECT_NEAR(now.x(), c.at.x(), 1.0);
+    EXPECT_NEAR(now.y(), c.at.y(), 1.0);
   }
 }
 
