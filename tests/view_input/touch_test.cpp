@@ -28,7 +28,9 @@
 
 namespace {
 
-long long g_now = 1'000'000'000;
+// Far beyond the steady clock, so that nothing these tests leave behind
+// counts as recent once the real clock is back.
+long long g_now = 1'000'000'000'000'000;
 
 class TouchTest : public NoteViewTest {
  public:
