@@ -35,7 +35,8 @@ class CScrivletView : public CScrollView {
   void OnDraw(CDC* pDC) override;
 
   // Invalidates the whole client (erasing only without double buffering) and
-  // paints through a window DC at once instead of waiting for WM_PAINT.
+  // paints through a window DC at once instead of waiting for WM_PAINT,
+  // unless redraws are held.
   void RedrawNow();
   // Paints the whole client through the off-screen buffer whatever the
   // buffering setting, which is put back afterwards (marker ink, selection).
@@ -139,6 +140,8 @@ class CScrivletView : public CScrollView {
   HBITMAP m_hbmBuffer = nullptr;
   CDC m_dcBuffer;
   BOOL m_bDoubleBuffer = FALSE;
+  // While above 0, RedrawNow only invalidates (document updates).
+  int m_nHeldRedraws = 0;
   bool m_bEraserTool = false;
   bool m_bErasing = false;                 // this press of the stylus erases
   std::unique_ptr<PathEraser> m_pEraser;   // while erasing
@@ -155,6 +158,8 @@ class CScrivletView : public CScrollView {
   void OnMouseMove(UINT nFlags, CPoint point);
   void OnLButtonUp(UINT nFlags, CPoint point);
   void DrawLiveStroke();
+  // A marker move: the box around the newest segment, through the buffer.
+  void RedrawMarkerTip();
   void DragPaper(CPoint point);
   void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
   void TrackScrollMessage(UINT nSBCode, UINT nPos, LONG POINT::*axis);
@@ -179,6 +184,9 @@ class CScrivletView : public CScrollView {
   void OnUndo();
   void OnRedo();
   void OnExportSvg();
+  void OnExportPng();
+  void OnExportPdf();
+  void OnPrint();
   void OnFullScreen();
   void OnPaperBlank();
   void OnPaperLines();

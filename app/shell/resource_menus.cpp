@@ -56,7 +56,8 @@ std::vector<MenuResourceItem> ToolsMenu() {
   return {
       Item("Save", ID_TOOLS_SAVE),
       Item("Save As...", ID_FILE_SAVE_AS),
-      Popup("Export", {Item("SVG", ID_EXPORT_SVG)}),
+      Popup("Export", {Item("SVG", ID_EXPORT_SVG), Item("PNG", ID_EXPORT_PNG), Item("PDF", ID_EXPORT_PDF)}),
+      Item("Print...", ID_FILE_PRINT),
       Separator(),
       Popup("Pen",
             {
