@@ -215,7 +215,7 @@ namespace {
 TEST(SvgExport, LongPathsKeepEveryPoint) {
   const int values[] = {0, 7, -7, 10, -10, 99, 12345, -123456, 2147483647, -2147483647 - 1};
   Stroke s(PenStyle{3, 0x00102030, 0});
-  std::string expected = "\t<path \n\t\tstyle=\"\n\t\t\tstroke:#302010;\n\t\t\tstroke-width:3px;\n\t\t\tfill:none\n\t\t\"\n\n\t\td=\"";
+  std::string data;
   std::vector<Point> points;
   for (int i = 0; i < 3000; ++i) {
     // Turning at every point, so that none merges away.
@@ -225,12 +225,11 @@ TEST(SvgExport, LongPathsKeepEveryPoint) {
   for (const Point& p : points) s.AddPoint(p);
   bool first = true;
   s.ForEachPoint([&](const Point& p) {
-    expected += std::string(first ? "\n\t\t\tM " : "\n\t\t\tL ") + std::to_string(p.x) + " " + std::to_string(p.y);
+    data += std::string(first ? "\n\t\t\tM " : "\n\t\t\tL ") + std::to_string(p.x) + " " + std::to_string(p.y);
     first = false;
   });
-  expected += "\n\t\t\"\n\t/>\n";
   ASSERT_GT(s.PointCount(), 2000);
-  EXPECT_EQ(StrokeSvg(s), expected);
+  EXPECT_EQ(StrokeSvg(s), PathSvg("302010", 3, data));
 }
 
 }  // namespace
