@@ -216,6 +216,10 @@ TEST_F(TouchTest, AStrokeOfATouchIsTakenBackWhenThePenOrASecondFingerArrives) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    // An undone stroke waits to be redone.
+    TheNote().BeginStroke(Point{300, 500}, PenStyle{2, 0x00800000, 0});
+    TheNote().AddPointToLast(Point{340, 520});
+    TheNote().Undo();
     Doc().SetModifiedFlag(FALSE);
     Touch(QEvent::TouchBegin, {{1, {100, 100}, QEventPoint::Pressed}});
     Touch(QEvent::TouchUpdate, {{1, {150, 130}, QEventPoint::Updated}});
@@ -223,8 +227,11 @@ TEST_F(TouchTest, AStrokeOfATouchIsTakenBackWhenThePenOrASecondFingerArrives) {
     c.interrupt(*this);
     EXPECT_EQ(Strokes(), 0);
     EXPECT_EQ(TheNote().m_pFirst, nullptr) << "no undo step left";
-    EXPECT_EQ(TheNote().m_pRedoFirst, nullptr);
     EXPECT_FALSE(Doc().IsModified());
+    // As if never written: the undone stroke can still be redone.
+    ASSERT_NE(TheNote().m_pRedoFirst, nullptr);
+    EXPECT_EQ(PointsOf(TheNote().m_pRedoFirst), (std::vector<Point>{{300, 500}, {340, 520}}));
+    EXPECT_EQ(TheNote().m_pRedoFirst->m_pNext, nullptr);
     EXPECT_EQ(Pixel(125, 115), kWhite);
     // The rest of the touch writes nothing.
     Touch(QEvent::TouchUpdate, {{1, {180, 160}, QEventPoint::Updated}, {2, {350, 160}, QEventPoint::Updated}});
@@ -234,7 +241,14 @@ TEST_F(TouchTest, AStrokeOfATouchIsTakenBackWhenThePenOrASecondFingerArrives) {
     Tablet(QEvent::TabletLeaveProximity, {300, 300}, Qt::NoButton);
     g_now += 1000;
     View().SetZoom(1.0, 0, 0);
+    TheNote().Clear();
   }
+  // A finger's stroke that stays clears the redo list as any stroke does.
+  TheNote().BeginStroke(Point{300, 500}, PenStyle{2, 0x00800000, 0});
+  TheNote().Undo();
+  FingerDrag({{100, 100}, {150, 130}});
+  EXPECT_EQ(Strokes(), 1);
+  EXPECT_EQ(TheNote().m_pRedoFirst, nullptr);
 }
 
 TEST_F(TouchTest, TheHoverOfThePenNeverWritesNorMovesTheSelection) {
