@@ -79,6 +79,7 @@ CScrivletView::CScrivletView() {
 }
 
 CScrivletView::~CScrivletView() {
+  DropRedoSetAside();
   delete m_pSelection;
   m_pSelection = nullptr;
   DeleteObject(m_hSelectPen);

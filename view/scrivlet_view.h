@@ -12,6 +12,7 @@
 #include "platform/ui/scroll_view.h"
 
 class CScrivletDoc;
+class DrawObject;
 class Note;
 class PathEraser;
 
@@ -92,6 +93,9 @@ class CScrivletView : public CScrollView {
   void UpdateTouchMark();
   void PanPaper(int dx, int dy);
   void ZoomAboutPoint(double dZoom, CPoint about);
+  void SetRedoAside();
+  void DropRedoSetAside();
+  void RestoreRedoSetAside();
   // The paper scrolled to a device position, limited to the scroll range,
   // and for the stylus's drag to whole scroll lines.
   void ScrollPaperTo(std::int64_t x, std::int64_t y, bool bWholeLines);
@@ -166,6 +170,10 @@ class CScrivletView : public CScrollView {
   std::unique_ptr<PathEraser> m_pEraser;   // while erasing
   Point m_ptEraserLast;                    // note units
   BOOL m_bModifiedAtPress = FALSE;         // the document, before this press
+  // The redo list a finger's stroke set aside (owned): back if the stroke is
+  // taken back, destroyed when it stays.
+  DrawObject* m_pSetAsideRedoFirst = nullptr;
+  DrawObject* m_pSetAsideRedoLast = nullptr;
   int m_nTouchWrites = 0;                  // a TouchWrites
   bool m_bStylusSeen = false;
 
