@@ -104,7 +104,10 @@ bool Write(Note& note, const ExportRequest& r) {
 #ifdef SCRIVLET_WITH_PDF
   if (r.format == "pdf") written = WritePdf(note, r, error);
 #endif
-  if (!written) CliError("cannot write '" + r.out + "': " + error);
+  if (!written) {
+    const std::string target = r.out == "-" ? std::string("to standard output") : "'" + r.out + "'";
+    CliError("cannot write " + target + ": " + error);
+  }
   return written;
 }
 
