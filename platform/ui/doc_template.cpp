@@ -146,6 +146,23 @@ CDocument* CDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeVisibl
   return ShowNoteView(bMakeVisible) ? pDoc : nullptr;
 }
 
+CDocument* CDocTemplate::OpenRecoveredDocument(const std::vector<BYTE>& note, LPCTSTR lpszPathName,
+                                               LPCTSTR lpszTitle, LPCTSTR lpszSource) {
+  CDocument* pDoc = EnsureDocument();
+  if (pDoc == nullptr || (m_bNoteOpen && !pDoc->SaveModified()) || EnsureFrame() == nullptr) {
+    return nullptr;
+  }
+  if (!pDoc->OnRecoverDocument(note, lpszSource)) {
+    return nullptr;
+  }
+  if (lpszPathName != nullptr && lpszPathName[0] != u'\0') {
+    pDoc->SetPathName(lpszPathName, FALSE);
+  } else {
+    pDoc->SetTitle(lpszTitle);
+  }
+  return ShowNoteView(TRUE) ? pDoc : nullptr;
+}
+
 BOOL CDocTemplate::ShowNoteView(BOOL bMakeVisible) {
   CFrameWnd* pFrame = GetFrame();
   if (pFrame == nullptr) {

@@ -1,6 +1,7 @@
 #include "platform/ui/document.h"
 
 #include "platform/core/file_target.h"
+#include "platform/core/mem_file.h"
 #include "platform/core/message_box.h"
 #include "platform/core/utf.h"
 #include "platform/ui/doc_list_folder.h"
@@ -68,7 +69,14 @@ void CDocument::SetTitle(LPCTSTR lpszTitle) {
 
 BOOL CDocument::IsModified() { return m_bModified; }
 
-void CDocument::SetModifiedFlag(BOOL bModified) { m_bModified = bModified; }
+void CDocument::SetModifiedFlag(BOOL bModified) {
+  m_bModified = bModified;
+  if (bModified) {
+    ++m_nChanges;
+  } else if (m_onModifiedCleared) {
+    m_onModifiedCleared();
+  }
+}
 
 void CDocument::AddView(CView* pView) {
   if (pView == nullptr || std::find(m_views.begin(), m_views.end(), pView) != m_views.end()) {
@@ -152,6 +160,31 @@ BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName) {
   }
   m_bLoadReportedProblems = result.bReportedProblems ? TRUE : FALSE;
   SetModifiedFlag(FALSE);
+  return TRUE;
+}
+
+BOOL CDocument::OnRecoverDocument(const std::vector<BYTE>& note, LPCTSTR lpszSource) {
+  bool bContentsGone = false;
+  const DocumentLoadResult result = LoadDocument(
+      PathOf(ViewOf(lpszSource)), [&note] { return std::make_unique<CMemFile>(note.data(), note.size()); },
+      [this, &bContentsGone](CArchive& ar) {
+        DeleteContents();
+        bContentsGone = true;
+        Serialize(ar);
+      });
+  if (!result.bOpened) {
+    if (bContentsGone || result.bOutOfMemory) {
+      OnNewDocument();
+      UpdateAllViews(nullptr);
+    }
+    if (result.bOutOfMemory) {
+      ReportOutOfMemoryWhileLoading(PathOf(ViewOf(lpszSource)));
+    }
+    return FALSE;
+  }
+  m_strPathName.clear();
+  m_bLoadReportedProblems = result.bReportedProblems ? TRUE : FALSE;
+  SetModifiedFlag(TRUE);
   return TRUE;
 }
 

@@ -3,6 +3,8 @@
 // Save As and Close; a derived class supplies Serialize and DeleteContents.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,12 @@ class CDocument : public CCmdTarget {
 
   virtual BOOL IsModified();
   virtual void SetModifiedFlag(BOOL bModified = TRUE);
+  // Grows with every change marked by SetModifiedFlag(TRUE), so a watcher
+  // can tell whether anything changed since it last looked.
+  std::uint64_t GetChangeCount() const { return m_nChanges; }
+  // Called each time the modified flag is cleared: the note was saved,
+  // discarded or replaced by another.
+  std::function<void()> m_onModifiedCleared;
 
   // Views attach themselves when they are created and detach when destroyed.
   void AddView(CView* pView);
@@ -56,6 +64,10 @@ class CDocument : public CCmdTarget {
   // flag. A document whose loading reported problems is not written over its
   // own file without asking: that save goes through DoSave for a name.
   virtual BOOL OnSaveDocument(LPCTSTR lpszPathName);
+  // Loads a note from the bytes of its file kept elsewhere (a recovery
+  // copy); reports name lpszSource. The note is marked modified, as it
+  // differs from whatever its own file holds; the caller names it.
+  virtual BOOL OnRecoverDocument(const std::vector<BYTE>& note, LPCTSTR lpszSource);
 
   // Asks whether to save a modified document: Yes saves (FALSE when that
   // fails or is cancelled), No discards, Cancel returns FALSE.
@@ -88,6 +100,7 @@ class CDocument : public CCmdTarget {
   std::u16string m_strPathName;
   std::u16string m_strTitle;
   BOOL m_bModified = FALSE;
+  std::uint64_t m_nChanges = 0;
   bool m_bSavingUnderChosenName = false;
   std::vector<CView*> m_views;
   CDocTemplate* m_pDocTemplate = nullptr;

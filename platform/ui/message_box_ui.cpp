@@ -59,6 +59,10 @@ int ShowQtMessageBox(HWND owner, std::u16string_view text, std::u16string_view c
     all |= b.qt;
   }
   box.setStandardButtons(all);
+  const std::vector<std::u16string>& labels = CurrentButtonLabels();
+  for (std::size_t i = 0; i < labels.size() && i < buttons.size(); ++i) {
+    box.button(buttons[i].qt)->setText(QString::fromUtf16(labels[i].data(), qsizetype(labels[i].size())));
+  }
   const std::size_t def = std::min<std::size_t>((type & MB_DEFMASK) >> 8, buttons.size() - 1);
   box.setDefaultButton(buttons[def].qt);
   const auto chosen = static_cast<QMessageBox::StandardButton>(box.exec());
