@@ -1,8 +1,10 @@
 // The window program as the user runs it, with a hand that writes two
 // strokes once it is up. SCRIVLET_CHILD_EXPECTED names the file that gets
 // the note's bytes as they were on screen. SCRIVLET_CHILD_WAIT=copy waits
-// for the autosave's copy before it says "ready"; otherwise "ready" comes
-// as soon as the strokes are written. Then it runs until it is killed.
+// for the autosave's copy before it says "ready", SCRIVLET_CHILD_WAIT=ticks
+// lets three seconds of autosave ticks pass first; otherwise "ready" comes
+// as soon as the strokes are written. SCRIVLET_CHILD_STROKES sets how many
+// strokes (two by default). Then it runs until it is killed.
 #include <QApplication>
 #include <QTimer>
 
@@ -10,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "app/shell/scrivlet_app.h"
 #include "app/shell/window_program.h"
@@ -38,7 +41,7 @@ void SayReady(CDocument& doc) {
   archive.Close();
   std::ofstream(std::getenv("SCRIVLET_CHILD_EXPECTED"), std::ios::binary)
       .write(reinterpret_cast<const char*>(file.Data().data()), std::streamsize(file.Data().size()));
-  std::puts("ready");
+  std::printf("ready\nbytes %zu\n", file.Data().size());
   std::fflush(stdout);
 }
 
@@ -60,11 +63,17 @@ void WriteStrokes() {
     std::fflush(stdout);
     std::exit(2);
   }
-  Stroke(*pView, 40, 60);
-  Stroke(*pView, 90, 200);
-  const char* wait = std::getenv("SCRIVLET_CHILD_WAIT");
-  if (wait != nullptr && std::string(wait) == "copy") {
-    WaitForCopy(pApp, pTemplate->GetDocument());
+  const char* count = std::getenv("SCRIVLET_CHILD_STROKES");
+  const int strokes = count != nullptr ? std::atoi(count) : 2;
+  for (int i = 0; i < strokes; ++i) {
+    Stroke(*pView, 40 + i % 5 * 50, 60 + i * 140 % 400);
+  }
+  const std::string wait = std::getenv("SCRIVLET_CHILD_WAIT") != nullptr ? std::getenv("SCRIVLET_CHILD_WAIT") : "";
+  CDocument* pDoc = pTemplate->GetDocument();
+  if (wait == "copy") {
+    WaitForCopy(pApp, pDoc);
+  } else if (wait == "ticks") {
+    QTimer::singleShot(3000, [pDoc] { SayReady(*pDoc); });
   } else {
     SayReady(*pTemplate->GetDocument());
   }

@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -195,7 +196,8 @@ TEST_F(RecoveryTest, ACopyLeftBehindIsOfferedAtTheNextStart) {
 // The window program in a child process, writing strokes.
 class Child {
  public:
-  Child(const std::filesystem::path& note, const std::filesystem::path& expected, bool bWaitForCopy) {
+  Child(const std::filesystem::path& note, const std::filesystem::path& expected, const char* wait,
+        int strokes = 2, rlim_t fileSizeLimit = RLIM_INFINITY) {
     int out[2];
     EXPECT_EQ(::pipe(out), 0);
     m_pid = ::fork();
@@ -203,7 +205,10 @@ class Child {
       ::dup2(out[1], 1);
       ::close(out[0]);
       setenv("SCRIVLET_CHILD_EXPECTED", expected.c_str(), 1);
-      setenv("SCRIVLET_CHILD_WAIT", bWaitForCopy ? "copy" : "", 1);
+      setenv("SCRIVLET_CHILD_WAIT", wait, 1);
+      setenv("SCRIVLET_CHILD_STROKES", std::to_string(strokes).c_str(), 1);
+      const rlimit limit{fileSizeLimit, fileSizeLimit};
+      ::setrlimit(RLIMIT_FSIZE, &limit);
       ::execl(SCRIVLET_RECOVERY_CHILD, SCRIVLET_RECOVERY_CHILD, note.c_str(), static_cast<char*>(nullptr));
       ::_exit(127);
     }
@@ -218,7 +223,7 @@ class Child {
     ::close(m_out);
   }
 
-  // The child's first line; empty when it ended or said nothing for a minute.
+  // The child's next line; empty when it ended or said nothing for a minute.
   std::string FirstLine() {
     std::string line;
     char c = 0;
@@ -226,6 +231,8 @@ class Child {
     while (::poll(&fd, 1, 60000) == 1 && ::read(m_out, &c, 1) == 1 && c != '\n') line += c;
     return line;
   }
+
+  bool IsRunning() const { return ::waitpid(m_pid, nullptr, WNOHANG) == 0; }
 
   // Sends the signal and returns the status the child ended with.
   int EndBy(int sig) {
@@ -249,7 +256,7 @@ TEST_F(RecoveryTest, KilledAfterAnAutosaveTheNextStartRecoversTheStrokes) {
   WriteProfileIntTo(ProfileFilePath("Brindlewick", "shell_recovery_child"), "Options", "autosave_seconds", 1);
   const std::filesystem::path expected = m_root / "on-screen.qin";
   {
-    Child child(note, expected, true);
+    Child child(note, expected, "copy");
     ASSERT_EQ(child.FirstLine(), "ready");
     const int status = child.EndBy(SIGKILL);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
@@ -274,7 +281,7 @@ TEST_F(RecoveryTest, TheSessionsEndWritesTheCopyFirst) {
     SCOPED_TRACE(sig);
     std::filesystem::remove_all(Folder());
     const std::filesystem::path expected = m_root / "on-screen.qin";
-    Child child(note, expected, false);
+    Child child(note, expected, "");
     ASSERT_EQ(child.FirstLine(), "ready");
     const int status = child.EndBy(sig);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig);
@@ -286,6 +293,24 @@ TEST_F(RecoveryTest, TheSessionsEndWritesTheCopyFirst) {
     ASSERT_TRUE(copies[0].has_value());
     EXPECT_EQ(copies[0]->strNotePath, note.string());
     EXPECT_EQ(copies[0]->note, Bytes(ReadFile(expected)));
+  }
+}
+
+// A limit on the size of files makes every autosave fail half-way: the
+// window lives on with its note (the write fails as a full disk would) and
+// leaves no half-written file behind.
+TEST_F(RecoveryTest, AFileSizeLimitFailsTheAutosaveWithoutEndingTheWindow) {
+  const std::filesystem::path note = WriteNote("ink.qin", 1);
+  WriteProfileIntTo(ProfileFilePath("Brindlewick", "shell_recovery_child"), "Options", "autosave_seconds", 1);
+  Child child(note, m_root / "on-screen.qin", "ticks", 300, 1024);
+  ASSERT_EQ(child.FirstLine(), "ready");
+  const std::string size = child.FirstLine();
+  ASSERT_GT(std::stoul(size.substr(size.find(' ') + 1)), 1024u) << "the note must not fit under the limit";
+  EXPECT_TRUE(child.IsRunning());
+  const int status = child.EndBy(SIGTERM);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+  for (const std::string& name : FilesInFolder()) {
+    EXPECT_TRUE(name.ends_with(".lock")) << name;
   }
 }
 
