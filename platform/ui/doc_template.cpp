@@ -157,6 +157,8 @@ CDocument* CDocTemplate::OpenRecoveredDocument(const std::vector<BYTE>& note, LP
   }
   if (lpszPathName != nullptr && lpszPathName[0] != u'\0') {
     pDoc->SetPathName(lpszPathName, FALSE);
+    // What is there now is what Save will not ask about.
+    pDoc->RememberFileOnDisk(Utf16ToFileName(pDoc->GetPathName()));
   } else {
     pDoc->SetTitle(lpszTitle);
   }

@@ -4,14 +4,19 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/core/file_identity.h"
 #include "platform/ui/cmd_target.h"
 #include "platform/ui/wnd.h"
 
 class CArchive;
+class DocumentFileWatch;
 class CDocTemplate;
 class CFrameWnd;
 class CView;
@@ -82,6 +87,20 @@ class CDocument : public CCmdTarget {
   // its loading reported problems.
   virtual BOOL DoFileSave();
 
+  // What is known of the document's file as it was last read or written;
+  // nothing for a new note or a file that could not be read back.
+  const std::optional<FileIdentity>& GetDiskIdentity() const { return m_diskIdentity; }
+  // Takes the file's present state as the one the document holds and
+  // watches it from now on.
+  void RememberFileOnDisk(const std::filesystem::path& path);
+  // Looks whether another program changed the file (the watch calls it):
+  // an unmodified note is reloaded with its view kept; for a modified one
+  // the user chooses between Reload, Keep mine and Save mine as.
+  void CheckFileOnDisk();
+  // Set while the document reads its own file again after another program
+  // changed it; the view's zoom and scroll stay as they are.
+  BOOL IsReloading() const { return m_bReloading ? TRUE : FALSE; }
+
   // Set while a loaded file reported problems (a message box during
   // OnOpenDocument); cleared by New and by a save under a chosen name.
   BOOL m_bLoadReportedProblems = FALSE;
@@ -102,6 +121,16 @@ class CDocument : public CCmdTarget {
   BOOL m_bModified = FALSE;
   std::uint64_t m_nChanges = 0;
   bool m_bSavingUnderChosenName = false;
+  void ReloadFromDisk();
+  enum class SaveCheck { write, cancel, chooseName };
+  SaveCheck CheckBeforeWritingOwnFile();
+  std::u16string FileNameForQuestions() const;
+
+  std::optional<FileIdentity> m_diskIdentity;
+  std::optional<FileIdentity> m_lastChangeAsked;  // asked about once is enough
+  std::unique_ptr<DocumentFileWatch> m_pWatch;
+  bool m_bReloading = false;
+  bool m_bAskingAboutDisk = false;
   std::vector<CView*> m_views;
   CDocTemplate* m_pDocTemplate = nullptr;
 };
