@@ -13,6 +13,7 @@
 #include "platform/ui/document_watch.h"
 #include "platform/ui/file_dialog_ui.h"
 #include "platform/ui/frame_wnd.h"
+#include "platform/ui/notice.h"
 #include "platform/ui/view.h"
 #include "platform/ui/win_thread.h"
 
@@ -385,8 +386,11 @@ void CDocument::ReloadFromDisk() {
   const std::u16string path = m_strPathName;
   m_bReloading = true;
   SetModifiedFlag(FALSE);
-  m_pDocTemplate->OpenDocumentFile(path.c_str());
+  const bool bReloaded = m_pDocTemplate->OpenDocumentFile(path.c_str()) != nullptr;
   m_bReloading = false;
+  if (bReloaded) {
+    ShowNotice(AfxGetMainWnd(), FileNameForQuestions() + u" was changed by another program and has been read again.");
+  }
 }
 
 void CDocument::OnFileSave() { DoFileSave(); }

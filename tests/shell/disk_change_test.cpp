@@ -1,5 +1,6 @@
 // A note that another program changes, replaces or deletes while it is open.
 #include <QCoreApplication>
+#include <QLabel>
 #include <QThread>
 
 #include <chrono>
@@ -68,6 +69,11 @@ TEST_F(DiskChangeTest, AnUnmodifiedNoteIsReloadedWithItsViewKept) {
   EXPECT_EQ(Doc()->m_note.m_dViewZoom, 2.0);
   EXPECT_EQ(Doc()->m_note.m_ptViewScroll, (Point{30, 40}));
   EXPECT_TRUE(m_pBoxes->m_entries.empty());
+  // Told without a question.
+  const QLabel* notice = Frame()->GetHostWidget()->findChild<QLabel*>("notice");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->text().toStdString(), "ink.qin was changed by another program and has been read again.");
+  EXPECT_TRUE(notice->isVisible());
 
   // A second outside change is noticed too (the watch follows the new file).
   std::filesystem::copy_file(WriteNote("third.tmp", 6), note, std::filesystem::copy_options::overwrite_existing);
