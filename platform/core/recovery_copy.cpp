@@ -22,7 +22,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // "SCRIVREC" and a version byte, then little-endian fields: u32 path
-// length, path, u32 title length, title, i64 time, u64 note length, note.
+// length, path, u32 title length, title, i64 time, u8 1 when the file's
+// identity follows (u64 device, inode, size, i64 modification time in ns,
+// u64 hash), u64 note length, note.
 constexpr char kMagic[] = "SCRIVREC\x01";
 constexpr std::size_t kMagicSize = sizeof kMagic - 1;
 constexpr char kCopySuffix[] = ".recovery";
@@ -97,6 +99,14 @@ std::vector<BYTE> EncodeRecoveryCopy(const RecoveryCopy& copy, const std::vector
   PutNumber(out, copy.strTitle.size(), 4);
   out.insert(out.end(), copy.strTitle.begin(), copy.strTitle.end());
   PutNumber(out, std::uint64_t(copy.nSavedAt), 8);
+  PutNumber(out, copy.disk ? 1 : 0, 1);
+  if (copy.disk) {
+    PutNumber(out, copy.disk->stamp.device, 8);
+    PutNumber(out, copy.disk->stamp.inode, 8);
+    PutNumber(out, copy.disk->stamp.size, 8);
+    PutNumber(out, std::uint64_t(copy.disk->stamp.modifiedNs), 8);
+    PutNumber(out, copy.disk->hash, 8);
+  }
   PutNumber(out, note.size(), 8);
   out.insert(out.end(), note.begin(), note.end());
   return out;
@@ -108,9 +118,22 @@ std::optional<RecoveryCopy> DecodeRecoveryCopy(const std::vector<BYTE>& bytes) {
   reader.Skip(kMagicSize);
   RecoveryCopy copy;
   std::uint64_t size = 0, time = 0;
+  std::uint64_t hasDisk = 0;
   if (!reader.Number(size, 4) || !reader.Text(copy.strNotePath, size) || !reader.Number(size, 4) ||
-      !reader.Text(copy.strTitle, size) || !reader.Number(time, 8) || !reader.Number(size, 8) ||
-      !reader.Rest(copy.note, size)) {
+      !reader.Text(copy.strTitle, size) || !reader.Number(time, 8) || !reader.Number(hasDisk, 1) || hasDisk > 1) {
+    return std::nullopt;
+  }
+  if (hasDisk == 1) {
+    FileIdentity disk;
+    std::uint64_t modified = 0;
+    if (!reader.Number(disk.stamp.device, 8) || !reader.Number(disk.stamp.inode, 8) ||
+        !reader.Number(disk.stamp.size, 8) || !reader.Number(modified, 8) || !reader.Number(disk.hash, 8)) {
+      return std::nullopt;
+    }
+    disk.stamp.modifiedNs = std::int64_t(modified);
+    copy.disk = disk;
+  }
+  if (!reader.Number(size, 8) || !reader.Rest(copy.note, size)) {
     return std::nullopt;
   }
   copy.nSavedAt = std::int64_t(time);

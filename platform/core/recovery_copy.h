@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/file_identity.h"
 #include "platform/core/types.h"
 
 struct RecoveryCopy {
@@ -19,6 +20,9 @@ struct RecoveryCopy {
   std::string strTitle;     // UTF-8, what the window called the note
   std::int64_t nSavedAt = 0;  // seconds since 1970
   std::vector<BYTE> note;     // the note as its file would hold it
+  // What the note knew of its file when the copy was made, so that a Save
+  // after recovery still notices another program's change made meanwhile.
+  std::optional<FileIdentity> disk;
 };
 
 std::vector<BYTE> EncodeRecoveryCopy(const RecoveryCopy& copy);

@@ -103,6 +103,7 @@ std::vector<BYTE> SerialiseRecoveryCopy(CDocument& doc) {
   copy.strNotePath = Utf16ToFileName(doc.GetPathName());
   copy.strTitle = Utf16ToUtf8(doc.GetTitle());
   copy.nSavedAt = std::int64_t(std::time(nullptr));
+  copy.disk = doc.GetDiskIdentity();
   return EncodeRecoveryCopy(copy, file.Data());
 }
 
@@ -207,7 +208,8 @@ void CDataRecoveryHandler::OfferRecoveredCopies() {
     const std::u16string path = FileNameToUtf16(copy->strNotePath);
     const std::u16string title = Utf8ToUtf16(copy->strTitle);
     const std::u16string source = FileNameToUtf16(orphan.Path().native());
-    if (m_pTemplate->OpenRecoveredDocument(copy->note, path.c_str(), title.c_str(), source.c_str()) == nullptr) {
+    if (m_pTemplate->OpenRecoveredDocument(copy->note, path.c_str(), title.c_str(), source.c_str(), copy->disk) ==
+        nullptr) {
       continue;  // it stays for another try
     }
     // The note shown is that copy's now: it becomes this program's copy,

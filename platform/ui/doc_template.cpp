@@ -147,7 +147,8 @@ CDocument* CDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeVisibl
 }
 
 CDocument* CDocTemplate::OpenRecoveredDocument(const std::vector<BYTE>& note, LPCTSTR lpszPathName,
-                                               LPCTSTR lpszTitle, LPCTSTR lpszSource) {
+                                               LPCTSTR lpszTitle, LPCTSTR lpszSource,
+                                               const std::optional<FileIdentity>& disk) {
   CDocument* pDoc = EnsureDocument();
   if (pDoc == nullptr || (m_bNoteOpen && !pDoc->SaveModified()) || EnsureFrame() == nullptr) {
     return nullptr;
@@ -157,8 +158,8 @@ CDocument* CDocTemplate::OpenRecoveredDocument(const std::vector<BYTE>& note, LP
   }
   if (lpszPathName != nullptr && lpszPathName[0] != u'\0') {
     pDoc->SetPathName(lpszPathName, FALSE);
-    // What is there now is what Save will not ask about.
-    pDoc->RememberFileOnDisk(Utf16ToFileName(pDoc->GetPathName()));
+    // Save asks when the file is no longer what the note knew of it.
+    pDoc->RememberFileOnDisk(Utf16ToFileName(pDoc->GetPathName()), disk);
   } else {
     pDoc->SetTitle(lpszTitle);
   }

@@ -330,9 +330,9 @@ CDocument::SaveCheck CDocument::CheckBeforeWritingOwnFile() {
 
 std::u16string CDocument::FileNameForQuestions() const { return TextOf(PathOf(m_strPathName).filename()); }
 
-void CDocument::RememberFileOnDisk(const std::filesystem::path& path) {
+void CDocument::RememberFileOnDisk(const std::filesystem::path& path, const std::optional<FileIdentity>& known) {
   m_lastChangeAsked.reset();
-  m_diskIdentity = path.empty() ? std::nullopt : ReadFileIdentity(path);
+  m_diskIdentity = path.empty() ? std::nullopt : known ? known : ReadFileIdentity(path);
   if (!m_pWatch && !path.empty() && QCoreApplication::instance() != nullptr) {
     m_pWatch = std::make_unique<DocumentFileWatch>([this] { CheckFileOnDisk(); });
   }

@@ -90,9 +90,9 @@ class CDocument : public CCmdTarget {
   // What is known of the document's file as it was last read or written;
   // nothing for a new note or a file that could not be read back.
   const std::optional<FileIdentity>& GetDiskIdentity() const { return m_diskIdentity; }
-  // Takes the file's present state as the one the document holds and
-  // watches it from now on.
-  void RememberFileOnDisk(const std::filesystem::path& path);
+  // Takes the file's present state (or known, when given) as the one the
+  // document holds and watches it from now on.
+  void RememberFileOnDisk(const std::filesystem::path& path, const std::optional<FileIdentity>& known = std::nullopt);
   // Looks whether another program changed the file (the watch calls it):
   // an unmodified note is reloaded with its view kept; for a modified one
   // the user chooses between Reload, Keep mine and Save mine as.

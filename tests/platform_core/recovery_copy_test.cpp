@@ -29,21 +29,29 @@ std::vector<BYTE> ReadAll(const std::filesystem::path& path) {
 // Every field comes back, and anything short of the whole copy, or more
 // than it, is no copy at all.
 TEST(RecoveryCopy, DecodesOnlyWholeCopies) {
-  const RecoveryCopy copy{"/notes/caf\xe9.qin", "caf\xc3\xa9", 1766390400, {'Q', 'I', 'N', 3, 0, 1, 2}};
-  const std::vector<BYTE> bytes = EncodeRecoveryCopy(copy);
-  const std::optional<RecoveryCopy> back = DecodeRecoveryCopy(bytes);
-  ASSERT_TRUE(back.has_value());
-  EXPECT_EQ(back->strNotePath, copy.strNotePath);
-  EXPECT_EQ(back->strTitle, copy.strTitle);
-  EXPECT_EQ(back->nSavedAt, copy.nSavedAt);
-  EXPECT_EQ(back->note, copy.note);
-  for (std::size_t size = 0; size < bytes.size(); ++size) {
-    EXPECT_FALSE(DecodeRecoveryCopy(std::vector<BYTE>(bytes.begin(), bytes.begin() + std::ptrdiff_t(size))))
-        << size;
+  const FileIdentity disk{{1, 2, 7, -3}, 0xfedcba9876543210ULL};
+  for (const std::optional<FileIdentity>& known : {std::optional<FileIdentity>(), std::optional<FileIdentity>(disk)}) {
+    const RecoveryCopy copy{"/notes/caf\xe9.qin", "caf\xc3\xa9", 1766390400, {'Q', 'I', 'N', 3, 0, 1, 2}, known};
+    const std::vector<BYTE> bytes = EncodeRecoveryCopy(copy);
+    const std::optional<RecoveryCopy> back = DecodeRecoveryCopy(bytes);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->strNotePath, copy.strNotePath);
+    EXPECT_EQ(back->strTitle, copy.strTitle);
+    EXPECT_EQ(back->nSavedAt, copy.nSavedAt);
+    EXPECT_EQ(back->note, copy.note);
+    ASSERT_EQ(back->disk.has_value(), known.has_value());
+    if (known) {
+      EXPECT_EQ(back->disk->stamp, disk.stamp);
+      EXPECT_EQ(back->disk->hash, disk.hash);
+    }
+    for (std::size_t size = 0; size < bytes.size(); ++size) {
+      EXPECT_FALSE(DecodeRecoveryCopy(std::vector<BYTE>(bytes.begin(), bytes.begin() + std::ptrdiff_t(size))))
+          << size;
+    }
+    std::vector<BYTE> longer = bytes;
+    longer.push_back(0);
+    EXPECT_FALSE(DecodeRecoveryCopy(longer));
   }
-  std::vector<BYTE> longer = bytes;
-  longer.push_back(0);
-  EXPECT_FALSE(DecodeRecoveryCopy(longer));
 }
 
 // A program that runs holds its lock, so only the copy of the one that was

@@ -272,6 +272,34 @@ TEST_F(RecoveryTest, KilledAfterAnAutosaveTheNextStartRecoversTheStrokes) {
   EXPECT_NE(ReadFile(note), before);
 }
 
+// The note's file changed after the copy was made (on another machine, by a
+// sync tool): Save after Recover asks before it replaces that version.
+TEST_F(RecoveryTest, SaveAfterRecoverAsksWhenTheFileChangedSinceTheCopy) {
+  const std::filesystem::path note = WriteNote("ink.qin", 1);
+  Start({note.string()});
+  Stroke(30, 30);
+  Recovery().AutosaveNow();
+  Recovery().Flush();
+  const std::vector<BYTE> mine = NoteBytes(*Doc());
+  const std::string copy = ReadFile(*Recovery().CopyPath());
+  Stop();
+  LeaveCopy("4000001-1", *DecodeRecoveryCopy(Bytes(copy)));
+  WriteNote("ink.qin", 6);
+  const std::string theirs = ReadFile(note);
+
+  m_pBoxes->m_nAnswer = IDYES;
+  Start({note.string()});
+  ASSERT_EQ(m_pBoxes->m_entries.size(), 1u);
+  m_pBoxes->m_entries.clear();
+  m_pBoxes->m_nAnswer = IDNO;
+  View()->SendMessage(WM_COMMAND, ID_TOOLS_SAVE, 0);
+  ASSERT_EQ(m_pBoxes->m_entries.size(), 1u);
+  EXPECT_EQ(m_pBoxes->m_entries[0].text, u"ink.qin was changed by another program since it was opened. Replace it?");
+  EXPECT_EQ(ReadFile(note), theirs);
+  EXPECT_EQ(NoteBytes(*Doc()), mine);
+  EXPECT_TRUE(Doc()->IsModified());
+}
+
 // The session ends (SIGTERM, SIGHUP) before any autosave: the copy is
 // written on the way out, and the program ends by the signal.
 TEST_F(RecoveryTest, TheSessionsEndWritesTheCopyFirst) {
