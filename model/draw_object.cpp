@@ -1,11 +1,11 @@
 #include "model/draw_object.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <string>
 
+#include "model/wide_int.h"
 
 DrawObject::DrawObject() {
   StampLocalTime();
@@ -40,32 +40,22 @@ void DrawObject::StampLocalTime() {
   m_nMinute = local.tm_min;
 }
 
-namespace {
-
-// Ink near the ends of the coordinate range must not wrap round to the
-// other end when the pen width is added: the sum is taken in 64 bits and
-// held at the range's ends.
-std::int32_t Outer(std::int32_t edge, std::int32_t offset, std::int64_t grow) {
-  const std::int64_t value = std::int64_t(edge) + offset + grow;
-  return std::int32_t(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
-}
-
-}  // namespace
-
+// Near the edges of the plane the outer bounds stop at them, so that they
+// still hold the bounds (and the extent of ink there is not negative).
 std::int32_t DrawObject::OuterLeft() const {
-  return Outer(RoundToInt(m_rcBounds.left * m_dScaleX), m_ptOffset.x, -std::int64_t(m_pen.width));
+  return Saturate(std::int64_t(RoundToInt(m_rcBounds.left * m_dScaleX)) + m_ptOffset.x - m_pen.width);
 }
 
 std::int32_t DrawObject::OuterTop() const {
-  return Outer(RoundToInt(m_rcBounds.top * m_dScaleY), m_ptOffset.y, -std::int64_t(m_pen.width));
+  return Saturate(std::int64_t(RoundToInt(m_rcBounds.top * m_dScaleY)) + m_ptOffset.y - m_pen.width);
 }
 
 std::int32_t DrawObject::OuterRight() const {
-  return Outer(RoundToInt(m_rcBounds.right * m_dScaleX), m_ptOffset.x, m_pen.width);
+  return Saturate(std::int64_t(RoundToInt(m_rcBounds.right * m_dScaleX)) + m_ptOffset.x + m_pen.width);
 }
 
 std::int32_t DrawObject::OuterBottom() const {
-  return Outer(RoundToInt(m_rcBounds.bottom * m_dScaleY), m_ptOffset.y, m_pen.width);
+  return Saturate(std::int64_t(RoundToInt(m_rcBounds.bottom * m_dScaleY)) + m_ptOffset.y + m_pen.width);
 }
 
 namespace {

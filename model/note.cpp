@@ -41,9 +41,6 @@ void Note::GetExtent(Size& out) const {
     out.cy = any ? std::max(out.cy, o->OuterBottom()) : o->OuterBottom();
     any = true;
   }
-  // A size: ink that lies wholly left of or above the origin has none there.
-  out.cx = std::max(out.cx, 0);
-  out.cy = std::max(out.cy, 0);
 }
 
 void Note::Clear() {

@@ -11,12 +11,14 @@ namespace {
 
 const char kHelp[] =
     "Usage: scrivlet [NOTE.qin]\n"
-    "       scrivlet export NOTE.qin [-o OUT] [--format svg|png] [--zoom Z]\n"
+    "       scrivlet export NOTE.qin [-o OUT] [--format svg|png|pdf] [--zoom Z]\n"
+    "                       [--page a4|letter] [--paper | --no-paper]\n"
     "       scrivlet info NOTE.qin [--json]\n"
     "       scrivlet upgrade NOTE.qin [-o OUT.qin]\n"
     "\n"
     "Without a command, opens the note (or a new one) in the window program.\n"
-    "  export   write the note as an SVG image ('-o -' for standard output) or PNG\n"
+    "  export   write the note as an SVG or PNG image or a PDF document\n"
+    "           ('-o -' for standard output); 'scrivlet export --help' for more\n"
     "  info     describe the note; --json prints one JSON object\n"
     "  upgrade  rewrite the note as a version-3 file (in place unless -o)\n"
     "\n"
