@@ -21,6 +21,12 @@ DocumentFileWatch::DocumentFileWatch(std::function<void()> onMaybeChanged)
   m_pDelay->setSingleShot(true);
   m_pDelay->setInterval(kGatherMs);
   QObject::connect(m_pDelay.get(), &QTimer::timeout, m_pContext.get(), [this] {
+    // Not in the middle of a stroke: a question or a reload then would take
+    // the note from under the pen.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+      m_pDelay->start();
+      return;
+    }
     // A file replaced by a rename leaves the watch; take the new one.
     if (!m_path.empty() && !m_pWatcher->files().contains(QtPath(m_path))) {
       m_pWatcher->addPath(QtPath(m_path));
