@@ -146,6 +146,9 @@ void CDataRecoveryHandler::Flush() {
 }
 
 void CDataRecoveryHandler::SaveAndKeep() {
+  if (!m_pTimer) {
+    return;  // autosave is off: no copies at all
+  }
   AutosaveNow();
   Flush();
   m_bKeepCopy = true;
@@ -172,6 +175,8 @@ void CDataRecoveryHandler::RunWorker() {
                      e.GetErrorMessage().c_str());
       } catch (const std::bad_alloc&) {
         std::fputs("scrivlet: recovery copy not written: not enough memory\n", stderr);
+      } catch (const std::exception& e) {
+        std::fprintf(stderr, "scrivlet: recovery copy not written: %s\n", e.what());
       }
     }
     job = Job{};

@@ -50,7 +50,8 @@ class CDataRecoveryHandler {
   void AutosaveNow();
   // Returns once every queued write or removal is done.
   void Flush();
-  // Writes the copy now, waits for it and keeps it when the program ends.
+  // Writes the copy now, waits for it and keeps it when the program ends;
+  // nothing when autosave is off.
   void SaveAndKeep();
 
   // Asks about each copy left by a program that is gone: Recover opens it

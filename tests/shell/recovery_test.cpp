@@ -301,21 +301,31 @@ TEST_F(RecoveryTest, SaveAfterRecoverAsksWhenTheFileChangedSinceTheCopy) {
 }
 
 // The session ends (SIGTERM, SIGHUP) before any autosave: the copy is
-// written on the way out, and the program ends by the signal.
+// written on the way out, and the program ends by the signal. With autosave
+// turned off there is no copy at all.
 TEST_F(RecoveryTest, TheSessionsEndWritesTheCopyFirst) {
   const std::filesystem::path note = WriteNote("ink.qin", 1);
-  WriteProfileIntTo(ProfileFilePath("Brindlewick", "shell_recovery_child"), "Options", "autosave_seconds", 3600);
-  for (const int sig : {SIGTERM, SIGHUP}) {
-    SCOPED_TRACE(sig);
+  const struct {
+    int sig;
+    int seconds;
+  } cases[] = {{SIGTERM, 3600}, {SIGHUP, 3600}, {SIGTERM, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.sig) + " after " + std::to_string(c.seconds));
+    WriteProfileIntTo(ProfileFilePath("Brindlewick", "shell_recovery_child"), "Options", "autosave_seconds",
+                      c.seconds);
     std::filesystem::remove_all(Folder());
     const std::filesystem::path expected = m_root / "on-screen.qin";
     Child child(note, expected, "");
     ASSERT_EQ(child.FirstLine(), "ready");
-    const int status = child.EndBy(sig);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig);
+    const int status = child.EndBy(c.sig);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.sig);
     std::vector<std::optional<RecoveryCopy>> copies;
     for (const std::string& name : FilesInFolder()) {
       if (name.ends_with(".recovery")) copies.push_back(ReadCopy(Folder() / name));
+    }
+    if (c.seconds == 0) {
+      EXPECT_TRUE(copies.empty());
+      continue;
     }
     ASSERT_EQ(copies.size(), 1u);
     ASSERT_TRUE(copies[0].has_value());
