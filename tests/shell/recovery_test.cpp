@@ -12,12 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "model/note.h"
 #include "platform/core/archive.h"
 #include "platform/core/mem_file.h"
 #include "platform/core/recovery_copy.h"
 #include "platform/core/utf.h"
 #include "platform/ui/app_profile.h"
 #include "platform/ui/data_recovery.h"
+#include "platform/ui/doc_list_template.h"
 #include "shell_fixture.h"
 #include "storage/doc/scrivlet_doc.h"
 #include "view/command_ids.h"
@@ -191,6 +193,36 @@ TEST_F(RecoveryTest, ACopyLeftBehindIsOfferedAtTheNextStart) {
   EXPECT_TRUE(m_pBoxes->m_entries.empty());
   Stop();
   EXPECT_TRUE(std::filesystem::exists(running.CopyPath()));
+}
+
+// Started without a note, the program shows the list of notes first; a
+// recovered note replaces the list. A note never saved comes back under its
+// title, and its Save asks for a name.
+TEST_F(RecoveryTest, RecoverFromTheListOfNotesAndOfANoteNeverSaved) {
+  WriteNote("listed.qin", 1);
+  Start();
+  ASSERT_NE(DocList(), nullptr);
+  Stop();
+  Note note;
+  note.BeginStroke(Point{5, 5}, PenStyle{2, 0, 0});
+  note.AddPointToLast(Point{60, 70});
+  CMemFile file;
+  CArchive archive(&file, CArchive::store);
+  note.Store(archive, 3);
+  archive.Close();
+  LeaveCopy("4000002-1", RecoveryCopy{"", "Note", 1766390400, file.Data()});
+
+  m_pBoxes->m_nAnswer = IDYES;
+  Start();
+  ASSERT_NE(View(), nullptr);
+  EXPECT_TRUE(Doc()->GetPathName().empty());
+  EXPECT_EQ(Doc()->GetTitle(), u"Note");
+  EXPECT_TRUE(Doc()->IsModified());
+  EXPECT_EQ(NoteBytes(*Doc()), file.Data());
+  m_saveAnswer = m_notes / "back.qin";
+  View()->SendMessage(WM_COMMAND, ID_TOOLS_SAVE, 0);
+  ASSERT_EQ(m_dialogs.size(), 1u);
+  EXPECT_EQ(Bytes(ReadFile(m_notes / "back.qin")), file.Data());
 }
 
 // The window program in a child process, writing strokes.
