@@ -46,6 +46,10 @@ DocumentFileWatch::~DocumentFileWatch() = default;
 
 void DocumentFileWatch::Watch(const std::filesystem::path& path) {
   if (path == m_path) {
+    // Our own save renamed a new file over the old: watch the new one.
+    if (!path.empty() && !m_pWatcher->files().contains(QtPath(path))) {
+      m_pWatcher->addPath(QtPath(path));
+    }
     return;
   }
   if (!m_pWatcher->files().isEmpty()) m_pWatcher->removePaths(m_pWatcher->files());

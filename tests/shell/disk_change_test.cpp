@@ -86,6 +86,10 @@ TEST_F(DiskChangeTest, AnUnmodifiedNoteIsReloadedWithItsViewKept) {
   RunFor(800);
   EXPECT_TRUE(m_pBoxes->m_entries.empty()) << "our own writes are no outside change";
   EXPECT_FALSE(Doc()->IsModified());
+
+  // Our Save put a new file in place: that one is watched now.
+  std::filesystem::copy_file(WriteNote("fourth.tmp", 7), note, std::filesystem::copy_options::overwrite_existing);
+  EXPECT_TRUE(RunUntil([&] { return Doc()->m_note.m_nPaper == 7; }));
 }
 
 // Modified when the file changes: the question, then each answer. Keep mine
