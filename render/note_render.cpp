@@ -1,5 +1,6 @@
 #include "render/note_render.h"
 
+#include "platform/gdi/smooth_raster.h"
 #include "render/paper.h"
 #include "render/pen_cache.h"
 
@@ -18,10 +19,12 @@ bool Reaches(const DrawObject& o, const Rect& c) {
   return !(o.OuterBottom() < c.top || o.OuterTop() > c.bottom || o.OuterRight() < c.left || o.OuterLeft() > c.right);
 }
 
-void InkPass(const Note& note, CDC& dc, Point origin, double zoom, const Rect& noteClip, bool markers) {
+// skip: an object left out (the stroke in progress, drawn live after).
+void InkPass(const Note& note, CDC& dc, Point origin, double zoom, const Rect& noteClip, bool markers,
+             const DrawObject* skip = nullptr) {
   const PenStyle* last = nullptr;
   for (const DrawObject* o = note.m_pFirst; o != nullptr; o = o->m_pNext) {
-    if ((o->m_pen.marker != 0) != markers || !Reaches(*o, noteClip)) continue;
+    if ((o->m_pen.marker != 0) != markers || o == skip || !Reaches(*o, noteClip)) continue;
     if (last == nullptr || !SamePen(o->m_pen, *last)) {
       SelectStrokePen(o->m_pen, dc, zoom);
       last = &o->m_pen;
@@ -30,21 +33,33 @@ void InkPass(const Note& note, CDC& dc, Point origin, double zoom, const Rect& n
   }
 }
 
-}  // namespace
-
-void RenderNote(const Note& note, CDC& dc, Point origin, double zoom, bool fillPaper) {
+void Render(const Note& note, CDC& dc, Point origin, double zoom, bool fillPaper, const DrawObject* skip) {
   RECT clip{};
   dc.GetClipBox(&clip);
   const Rect noteClip = NoteClip(clip, origin, zoom);
-  if (fillPaper || note.m_crPaper != 0x00FFFFFF) dc.FillSolidRect(&clip, note.m_crPaper);
-  InkPass(note, dc, origin, zoom, noteClip, true);
+  // Smooth ink blends with what lies under it, so the old picture must go
+  // first: drawn over itself its edges would darken.
+  if (fillPaper || note.m_crPaper != 0x00FFFFFF || SmoothInk()) dc.FillSolidRect(&clip, note.m_crPaper);
+  InkPass(note, dc, origin, zoom, noteClip, true, skip);
   DrawPaper(dc, note, Rect{clip.left, clip.top, clip.right, clip.bottom}, noteClip, zoom);
-  InkPass(note, dc, origin, zoom, noteClip, false);
+  InkPass(note, dc, origin, zoom, noteClip, false, skip);
+}
+
+}  // namespace
+
+void RenderNote(const Note& note, CDC& dc, Point origin, double zoom, bool fillPaper) {
+  Render(note, dc, origin, zoom, fillPaper, nullptr);
 }
 
 void DrawStrokeInProgress(const Note& note, CDC& dc, Point origin, double zoom) {
   const DrawObject* o = note.m_pLast;
   if (o == nullptr) return;
+  if (SmoothInk() && o->m_pen.marker == 0) {
+    // Smooth ink cannot be drawn over itself: the clip box is drawn afresh,
+    // the stroke last as ink is, so that it has the pixels a repaint of the
+    // whole window gives there.
+    Render(note, dc, origin, zoom, true, o);
+  }
   SelectStrokePen(o->m_pen, dc, zoom);
   o->DrawLive(dc, origin, zoom);
 }

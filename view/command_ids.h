@@ -37,6 +37,8 @@ inline constexpr UINT ID_TOOLS_SAVE = 32810;
 inline constexpr UINT ID_TOOLS_SELECT = 32811;
 inline constexpr UINT ID_VIEW_FITSELECTION = 32812;
 inline constexpr UINT ID_EDIT_ERASE = 32814;
+// Smooth ink: antialiased strokes.
+inline constexpr UINT ID_VIEW_SMOOTHINK = 32840;
 
 // Timers of the note view, both ticking every 10 ms.
 inline constexpr UINT TIMER_AUTO_SCROLL = 1;

@@ -1,4 +1,4 @@
-// scrivlet export NOTE.qin [-o OUT] [--format svg|png] [--zoom Z]
+// scrivlet export NOTE.qin [-o OUT] [--format svg|png] [--zoom Z] [--smooth|--aliased]
 #include <unistd.h>
 
 #include <cctype>
@@ -19,16 +19,18 @@
 #include "storage/note_svg.h"
 
 #ifdef SCRIVLET_WITH_PNG
+#include "platform/gdi/smooth_raster.h"
 #include "render/png_export.h"
 #endif
 
 namespace {
 
 const char kExportHelp[] =
-    "Usage: scrivlet export NOTE.qin [-o OUT] [--format svg|png] [--zoom Z]\n"
+    "Usage: scrivlet export NOTE.qin [-o OUT] [--format svg|png] [--zoom Z] [--smooth|--aliased]\n"
     "Writes the note as an SVG image (or PNG). OUT defaults to NOTE with the\n"
     "extension of the format; '-o -' writes SVG to standard output. The format\n"
-    "follows --format, else the extension of OUT. --zoom scales PNG output.\n";
+    "follows --format, else the extension of OUT. --zoom scales PNG output.\n"
+    "PNG ink has smooth edges; --aliased draws it with whole pixels only.\n";
 
 std::string LowerExtension(const std::string& path) {
   std::string ext = std::filesystem::path(path).extension().string();
@@ -59,15 +61,17 @@ bool WriteSvg(Note& note, const std::string& out) {
   }
 }
 
-bool WritePng(const Note& note, double zoom, const std::string& out) {
+bool WritePng(const Note& note, double zoom, bool smooth, const std::string& out) {
 #ifdef SCRIVLET_WITH_PNG
   std::string error;
+  SetSmoothInk(smooth);
   if (ExportNotePng(note, zoom, out, error)) return true;
   CliError("cannot write '" + out + "': " + error);
   return false;
 #else
   (void)note;
   (void)zoom;
+  (void)smooth;
   (void)out;
   CliError("PNG export not available");
   return false;
@@ -77,7 +81,7 @@ bool WritePng(const Note& note, double zoom, const std::string& out) {
 }  // namespace
 
 int RunExportCommand(int argc, char** argv, int first) {
-  auto args = ParseCliArguments("export", CliOptionTable{{"output", "format", "zoom"}, {}}, argc, argv, first);
+  auto args = ParseCliArguments("export", CliOptionTable{{"output", "format", "zoom"}, {"smooth", "aliased"}}, argc, argv, first);
   if (!args) return kCliUsage;
   if (args->help) {
     std::fputs(kExportHelp, stdout);
@@ -104,6 +108,9 @@ int RunExportCommand(int argc, char** argv, int first) {
     if (end == z->second.c_str() || *end != '\0' || !std::isfinite(zoom) || zoom <= 0)
       return CliUsageError("export: --zoom needs a positive number, not '" + z->second + "'");
   }
+  const bool aliased = args->flags.count("aliased") != 0, smooth = args->flags.count("smooth") != 0;
+  if (aliased && smooth) return CliUsageError("export: --smooth and --aliased exclude each other");
+  if ((aliased || smooth) && format != "png") return CliUsageError("export: --smooth and --aliased apply to PNG output only");
   if (format == "png" && out == "-") return CliUsageError("export: PNG output cannot go to standard output");
 #ifndef SCRIVLET_WITH_PNG
   if (format == "png") {
@@ -119,7 +126,7 @@ int RunExportCommand(int argc, char** argv, int first) {
   Note note;
   const CliLoadResult loaded = LoadNoteForCli(args->note, note);
   if (!loaded.opened || loaded.cantLoad) return kCliFailed;
-  const bool written = format == "png" ? WritePng(note, zoom, out) : WriteSvg(note, out);
+  const bool written = format == "png" ? WritePng(note, zoom, !aliased, out) : WriteSvg(note, out);
   if (!written) return kCliFailed;
   return loaded.damaged ? kCliDamaged : kCliOk;
 }

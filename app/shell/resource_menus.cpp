@@ -86,6 +86,7 @@ std::vector<MenuResourceItem> ViewMenu() {
       Item("Read only", ID_VIEW_READONLY),
       Separator(),
       Item("Double buffering", ID_VIEW_DOUBLEBUFFER),
+      Item("Smooth ink", ID_VIEW_SMOOTHINK),
   };
 }
 
