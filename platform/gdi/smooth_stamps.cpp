@@ -92,7 +92,8 @@ double UnionPixelArea(const Piece* pieces, int n, double r, std::int64_t px, std
       band(-(x - g.ax) * ty - g.ay * tx, tx, -r, r);
       if (lo < hi) spans[m++] = {lo, hi};
     }
-    std::sort(spans, spans + m);
+    for (int a = 1; a < m; ++a)  // a few spans: insertion sort by start
+      for (int b = a; b > 0 && spans[b].first < spans[b - 1].first; --b) std::swap(spans[b], spans[b - 1]);
     const double top = static_cast<double>(py) - 0.5, bottom = top + 1.0;
     double covered = 0.0, end = top;
     for (int k = 0; k < m; ++k) {
