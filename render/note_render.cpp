@@ -1,5 +1,9 @@
 #include "render/note_render.h"
 
+#include <cmath>
+#include <cstdint>
+
+#include "platform/gdi/device_context.h"
 #include "platform/gdi/smooth_raster.h"
 #include "render/paper.h"
 #include "render/pen_cache.h"
@@ -33,7 +37,35 @@ void InkPass(const Note& note, CDC& dc, Point origin, double zoom, const Rect& n
   }
 }
 
+// On a DC whose units are several surface pixels (a window at a device
+// pixel ratio) the note is drawn at the surface's own resolution: in surface
+// pixels, at the zoom times the ratio. Undone by the destructor.
+class NativeResolution {
+ public:
+  NativeResolution(CDC& dc, Point& origin, double& zoom) : m_dc(dc.m_hDC) {
+    if (m_dc == nullptr || m_dc->DeviceScale() == 1.0 || m_dc->NativePixels()) {
+      m_dc = nullptr;
+      return;
+    }
+    const double s = m_dc->DeviceScale();
+    // The same place as the DC maps a unit to (nearest pixel, halves up).
+    origin = Point{static_cast<std::int32_t>(std::floor(origin.x * s + 0.5)),
+                   static_cast<std::int32_t>(std::floor(origin.y * s + 0.5))};
+    zoom *= s;
+    m_dc->SetNativePixels(true);
+  }
+  ~NativeResolution() {
+    if (m_dc != nullptr) m_dc->SetNativePixels(false);
+  }
+  NativeResolution(const NativeResolution&) = delete;
+  NativeResolution& operator=(const NativeResolution&) = delete;
+
+ private:
+  HDC m_dc;
+};
+
 void Render(const Note& note, CDC& dc, Point origin, double zoom, bool fillPaper, const DrawObject* skip) {
+  NativeResolution native(dc, origin, zoom);
   RECT clip{};
   dc.GetClipBox(&clip);
   const Rect noteClip = NoteClip(clip, origin, zoom);
@@ -54,6 +86,7 @@ void RenderNote(const Note& note, CDC& dc, Point origin, double zoom, bool fillP
 void DrawStrokeInProgress(const Note& note, CDC& dc, Point origin, double zoom) {
   const DrawObject* o = note.m_pLast;
   if (o == nullptr) return;
+  NativeResolution native(dc, origin, zoom);
   if (SmoothInk() && o->m_pen.marker == 0) {
     // Smooth ink cannot be drawn over itself: the clip box is drawn afresh,
     // the stroke last as ink is, so that it has the pixels a repaint of the
