@@ -104,6 +104,8 @@ int CScrivletView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   const int result = CScrollView::OnCreate(lpCreateStruct);
   if (result != -1) {
     SHDoneButton(m_hWnd, SHDB_SHOW);
+    // The note is drawn at the screen's resolution, its geometry in client units.
+    UseDevicePixels();
   }
   UpdatePenMarks(ID_TOOLS_BLUEPEN);
   // The frame and its menu outlive the views: a view before this one may
