@@ -1,33 +1,39 @@
 // Note::Load: reads versions 1, 2 and 3. Damage inside a file is reported
 // and reading keeps what was sound; a file that is not a note fails whole.
 #include <cstdint>
+#include <new>
 #include <string>
 
 #include "model/note.h"
 #include "model/stroke.h"
 #include "storage/archive_io.h"
 #include "storage/note_format.h"
+#include "storage/note_load.h"
 #include "storage/note_text_io.h"
+#include "storage/point_record_reader.h"
 
 namespace {
 
 Color GetColourBytes(const BYTE b[3]) { return Color(b[0]) | (Color(b[1]) << 8) | (Color(b[2]) << 16); }
 
-// Coordinates wrap like the int32 they are; a damaged file cannot overflow.
-std::int32_t Offset(std::int32_t origin, std::uint32_t offset) { return std::int32_t(std::uint32_t(origin) + offset); }
+// A point that finds no memory must not be dropped quietly: the note would
+// look whole and a Save would write the loss over the file.
+void AddLoadedPoint(Stroke& stroke, Point p) {
+  if (!stroke.TryAddPoint(p)) throw std::bad_alloc();
+}
 
 class NoteReader {
  public:
   NoteReader(CArchive& ar, Note& note) : m_ar(ar), m_note(note) {}
 
-  void ReadVersion1();
+  // False when the records ran past the end of the file.
+  bool ReadVersion1();
   void ReadTagged();
 
  private:
   int ReadTag();
   void ReadRun(int size);
-  template <int kSize>
-  void ReadRecordPoints(Stroke*& stroke, std::uint32_t count);
+  void ReadRecordPoints(int size, std::uint32_t count);
   void ReadMetadata();
   void ReadNoteField(int tag);
   bool ReadColour(Color& out) {
@@ -41,6 +47,7 @@ class NoteReader {
   CArchive& m_ar;
   Note& m_note;
   NoteCodingState m_state;
+  PointRecordReader m_points;
 };
 
 int NoteReader::ReadTag() {
@@ -58,46 +65,25 @@ Stroke* NoteReader::StartStroke() {
   return static_cast<Stroke*>(m_note.m_pLast);
 }
 
-// The low kSize bytes at b, little-endian, as an unsigned offset.
-template <int kSize>
-std::uint32_t OffsetAt(const BYTE* b) {
-  std::uint32_t v = 0;
-  for (int k = 0; k < kSize; ++k) v |= std::uint32_t(b[k]) << (8 * k);
-  return v;
-}
-
-// Offsets are decoded from pieces of the archive at a time. A point cut
-// short by the end of the file is dropped, and so is a stroke that did not
-// get one whole point.
-template <int kSize>
-void NoteReader::ReadRecordPoints(Stroke*& stroke, std::uint32_t count) {
-  constexpr std::uint32_t kChunkPoints = 512;
-  constexpr UINT kPointBytes = 2 * kSize;
-  BYTE chunk[kChunkPoints * kPointBytes];
-  const std::int32_t ox = m_state.nOriginX, oy = m_state.nOriginY;
-  while (count != 0) {
-    const std::uint32_t want = count < kChunkPoints ? count : kChunkPoints;
-    const UINT got = m_ar.Read(chunk, want * kPointBytes);
-    const std::uint32_t whole = got / kPointBytes;
-    if (whole != 0 && stroke == nullptr) stroke = StartStroke();
-    Stroke* const s = stroke;
-    for (const BYTE* b = chunk; b != chunk + whole * kPointBytes; b += kPointBytes)
-      s->AddPoint(Point{Offset(ox, OffsetAt<kSize>(b)), Offset(oy, OffsetAt<kSize>(b + kSize))});
-    if (whole < want) return;
-    count -= want;
-  }
+// A record's points are read whole and merged as AddPoint would merge them,
+// then stored in one go. A point cut short by the end of the file is
+// dropped, and so is a stroke that did not get one whole point.
+void NoteReader::ReadRecordPoints(int size, std::uint32_t count) {
+  std::vector<Point>& points = m_points.Read(m_ar, size, count, Point{m_state.nOriginX, m_state.nOriginY});
+  if (points.empty()) return;
+  const int kept = MergeCollinearPoints(points.data(), int(points.size()));
+  Stroke* stroke = StartStroke();
+  if (stroke->AppendPoints(points.data(), kept)) return;
+  // Short of memory for the whole record: point by point, until one finds
+  // no memory either.
+  for (int i = 0; i < kept; ++i) AddLoadedPoint(*stroke, points[std::size_t(i)]);
 }
 
 void NoteReader::ReadRun(int size) {
   for (;;) {
     std::uint32_t n = 0;
     if (!GetU16(m_ar, n) || n == 0) return;
-    Stroke* stroke = nullptr;
-    switch (size) {
-      case 1: ReadRecordPoints<1>(stroke, n); break;
-      case 2: ReadRecordPoints<2>(stroke, n); break;
-      default: ReadRecordPoints<4>(stroke, n); break;
-    }
+    ReadRecordPoints(size, n);
   }
 }
 
@@ -196,12 +182,12 @@ void NoteReader::ReadTagged() {
 
 // The flat layout of the first version. It has no end marker: the end of
 // the file simply ends it, without a report.
-void NoteReader::ReadVersion1() {
+bool NoteReader::ReadVersion1() {
   std::uint32_t strokes = 0;
-  if (!GetU32(m_ar, strokes)) return;
+  if (!GetU32(m_ar, strokes)) return false;
   for (std::uint32_t s = 0; s < strokes; ++s) {
     std::uint32_t width = 0, colour = 0, points = 0;
-    if (!GetU32(m_ar, width) || !GetU32(m_ar, colour) || !GetU32(m_ar, points)) return;
+    if (!GetU32(m_ar, width) || !GetU32(m_ar, colour) || !GetU32(m_ar, points)) return false;
     // These files came from pens without limits; keep the width to what
     // the current format can carry and the colour to its three bytes.
     const PenStyle pen{ClampPenWidth(std::int32_t(width)), Color(colour & 0xFFFFFF), 0};
@@ -211,7 +197,7 @@ void NoteReader::ReadVersion1() {
     Stroke* stroke = nullptr;
     for (std::uint32_t i = 0; i < points; ++i) {
       BYTE b[8];
-      if (m_ar.Read(b, 8) != 8) return;
+      if (m_ar.Read(b, 8) != 8) return false;
       std::uint32_t x = 0, y = 0;
       for (int k = 0; k < 4; ++k) {
         x |= std::uint32_t(b[k]) << (8 * k);
@@ -221,32 +207,38 @@ void NoteReader::ReadVersion1() {
         m_note.AppendStroke(pen);
         stroke = static_cast<Stroke*>(m_note.m_pLast);
       }
-      stroke->AddPoint(Point{std::int32_t(x), std::int32_t(y)});
+      AddLoadedPoint(*stroke, Point{std::int32_t(x), std::int32_t(y)});
     }
   }
+  return true;
 }
 
 }  // namespace
 
 void Note::Load(CArchive& ar) {
-  ClearRedo();
-  ClearMetadata();
-  m_nPaper = kDefaultPaper;
-  m_crPaper = kDefaultPaperColour;
-  m_crLines = kDefaultLineColour;
-  m_nLineSpacing = kDefaultLineSpacing;
-  m_nLineWidth = kDefaultLineWidth;
-  m_ptViewScroll = Point{};
-  m_dViewZoom = 1.0;
+  NoteLoadDetails details;
+  LoadNote(ar, *this, details);
+}
+
+void LoadNote(CArchive& ar, Note& note, NoteLoadDetails& details) {
+  note.ClearRedo();
+  note.ClearMetadata();
+  note.m_nPaper = kDefaultPaper;
+  note.m_crPaper = kDefaultPaperColour;
+  note.m_crLines = kDefaultLineColour;
+  note.m_nLineSpacing = kDefaultLineSpacing;
+  note.m_nLineWidth = kDefaultLineWidth;
+  note.m_ptViewScroll = Point{};
+  note.m_dViewZoom = 1.0;
 
   BYTE header[4];
   if (ar.Read(header, 4) != 4 || header[0] != 'Q' || header[1] != 'I' || header[2] != 'N') {
     ReportNoteProblem(kTextUnknownFormat, kCaptionCantLoad);
     return;
   }
-  NoteReader reader(ar, *this);
+  NoteReader reader(ar, note);
   switch (header[3]) {
-    case 1: reader.ReadVersion1(); break;
+    case 1: details.bVersion1CutShort = !reader.ReadVersion1(); break;
     case 2:
     case 3: reader.ReadTagged(); break;
     default: ReportNoteProblem(kTextVersionTooHigh, kCaptionCantLoad); break;

@@ -36,9 +36,14 @@ inline constexpr UINT ID_APP_QUIT = 32809;
 inline constexpr UINT ID_TOOLS_SAVE = 32810;
 inline constexpr UINT ID_TOOLS_SELECT = 32811;
 inline constexpr UINT ID_VIEW_FITSELECTION = 32812;
+inline constexpr UINT ID_TOOLS_ERASER = 32813;
 inline constexpr UINT ID_EDIT_ERASE = 32814;
+// Fingers: "Write with touch" in the View menu.
+inline constexpr UINT ID_VIEW_TOUCHWRITES = 32830;
+inline constexpr UINT ID_EXPORT_PNG = 32840;
+inline constexpr UINT ID_EXPORT_PDF = 32841;
 // Smooth ink: antialiased strokes.
-inline constexpr UINT ID_VIEW_SMOOTHINK = 32840;
+inline constexpr UINT ID_VIEW_SMOOTHINK = 32850;
 
 // Timers of the note view, both ticking every 10 ms.
 inline constexpr UINT TIMER_AUTO_SCROLL = 1;

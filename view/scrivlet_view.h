@@ -2,6 +2,10 @@
 // commands. Its handlers live in one file per concern (view_*.cpp).
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "model/geometry.h"
 #include "model/stroke.h"
 #include "platform/gdi/cdc.h"
@@ -9,6 +13,7 @@
 
 class CScrivletDoc;
 class Note;
+class PathEraser;
 
 class CScrivletView : public CScrollView {
   DECLARE_DYNCREATE(CScrivletView)
@@ -30,7 +35,8 @@ class CScrivletView : public CScrollView {
   void OnDraw(CDC* pDC) override;
 
   // Invalidates the whole client (erasing only without double buffering) and
-  // paints through a window DC at once instead of waiting for WM_PAINT.
+  // paints through a window DC at once instead of waiting for WM_PAINT,
+  // unless redraws are held.
   void RedrawNow();
   // Paints the whole client through the off-screen buffer whatever the
   // buffering setting, which is put back afterwards (marker ink, selection).
@@ -49,6 +55,32 @@ class CScrivletView : public CScrollView {
   void SelectionPenDown(CPoint s, Point p);
   void SelectionPenMove(CPoint s, Point p);
   void SelectionPenUp();
+
+  // The eraser: the tool, and the drag of the eraser tool or of a pen's
+  // eraser end (client pixels).
+  void SetEraserTool(bool bOn);
+  void EraserPenDown(CPoint s);
+  void EraserPenMove(CPoint s);
+  void EraserPenUp();
+  // Repaints the client boxes of strokes that are gone (note units).
+  void RepaintNoteBoxes(const std::vector<Rect>& boxes);
+
+  // The clipboard. A new lasso, closed, round the selected strokes; the
+  // greyed states of Cut, Copy and Paste.
+  void LassoSelection();
+  void UpdateEditMarks();
+
+  // Fingers: whether one writes now (the setting, and a stylus seen), the
+  // mark of "Write with touch", the paper moved by client pixels, a zoom
+  // that keeps the note point under a client position.
+  void LoadTouchOptions();
+  bool TouchWritesNow() const;
+  void UpdateTouchMark();
+  void PanPaper(int dx, int dy);
+  void ZoomAboutPoint(double dZoom, CPoint about);
+  // The paper scrolled to a device position, limited to the scroll range,
+  // and for the stylus's drag to whole scroll lines.
+  void ScrollPaperTo(std::int64_t x, std::int64_t y, bool bWholeLines);
 
   // Zoom, fit and scrolling.
   void SetZoom(double dZoom, int nScrollX, int nScrollY);
@@ -74,6 +106,7 @@ class CScrivletView : public CScrollView {
   // released, a menu item of the frame's menu checked or not.
   void CheckFrameButton(UINT nID, BOOL bPressed);
   void CheckFrameMenuItem(UINT nID, bool bChecked);
+  void EnableFrameMenuItem(UINT nID, bool bEnabled);
 
   // The whole state, in declaration order.
   Stroke* m_pSelection = nullptr;  // owned
@@ -107,6 +140,15 @@ class CScrivletView : public CScrollView {
   HBITMAP m_hbmBuffer = nullptr;
   CDC m_dcBuffer;
   BOOL m_bDoubleBuffer = FALSE;
+  // While above 0, RedrawNow only invalidates (document updates).
+  int m_nHeldRedraws = 0;
+  bool m_bEraserTool = false;
+  bool m_bErasing = false;                 // this press of the stylus erases
+  std::unique_ptr<PathEraser> m_pEraser;   // while erasing
+  Point m_ptEraserLast;                    // note units
+  BOOL m_bModifiedAtPress = FALSE;         // the document, before this press
+  int m_nTouchWrites = 0;                  // a TouchWrites
+  bool m_bStylusSeen = false;
 
  protected:
   int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -116,6 +158,8 @@ class CScrivletView : public CScrollView {
   void OnMouseMove(UINT nFlags, CPoint point);
   void OnLButtonUp(UINT nFlags, CPoint point);
   void DrawLiveStroke();
+  // A marker move: the box around the newest segment, through the buffer.
+  void RedrawMarkerTip();
   void DragPaper(CPoint point);
   void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
   void TrackScrollMessage(UINT nSBCode, UINT nPos, LONG POINT::*axis);
@@ -140,6 +184,9 @@ class CScrivletView : public CScrollView {
   void OnUndo();
   void OnRedo();
   void OnExportSvg();
+  void OnExportPng();
+  void OnExportPdf();
+  void OnPrint();
   void OnFullScreen();
   void OnPaperBlank();
   void OnPaperLines();
@@ -156,6 +203,17 @@ class CScrivletView : public CScrollView {
   void OnSelectTool();
   void OnFitSelection();
   void OnEraseSelection();
+  void OnEraserTool();
+  void OnCut();
+  void OnCopy();
+  void OnPaste();
+  void OnSelectAll();
+  LRESULT OnClipboardUpdate(WPARAM wParam, LPARAM lParam);
+  void OnTouchWrites();
+  LRESULT OnStylusSeen(WPARAM wParam, LPARAM lParam);
+  LRESULT OnQueryTouchMode(WPARAM wParam, LPARAM lParam);
+  LRESULT OnGesture(WPARAM wParam, LPARAM lParam);
+  LRESULT OnCancelMode(WPARAM wParam, LPARAM lParam);
 
   DECLARE_MESSAGE_MAP()
 };

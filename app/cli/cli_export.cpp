@@ -1,4 +1,5 @@
-// scrivlet export NOTE.qin [-o OUT] [--format svg|png] [--zoom Z] [--smooth|--aliased]
+// scrivlet export NOTE.qin [-o OUT] [--format svg|png|pdf] [--zoom Z] [--page a4|letter] [--paper|--no-paper]
+//                         [--smooth|--aliased]
 #include <unistd.h>
 
 #include <cctype>
@@ -13,24 +14,43 @@
 #include "app/cli/cli_note.h"
 #include "app/cli/cli_options.h"
 #include "app/cli/cli_status.h"
-#include "platform/core/atomic_file_writer.h"
 #include "platform/core/file.h"
+#include "platform/core/file_target.h"
 #include "storage/byte_stream.h"
 #include "storage/note_svg.h"
+#include "storage/svg_file.h"
 
 #ifdef SCRIVLET_WITH_PNG
 #include "platform/gdi/smooth_raster.h"
 #include "render/png_export.h"
 #endif
+#ifdef SCRIVLET_WITH_PDF
+#include "render/pdf_export.h"
+#endif
 
 namespace {
 
 const char kExportHelp[] =
-    "Usage: scrivlet export NOTE.qin [-o OUT] [--format svg|png] [--zoom Z] [--smooth|--aliased]\n"
-    "Writes the note as an SVG image (or PNG). OUT defaults to NOTE with the\n"
-    "extension of the format; '-o -' writes SVG to standard output. The format\n"
-    "follows --format, else the extension of OUT. --zoom scales PNG output.\n"
+    "Usage: scrivlet export NOTE.qin [-o OUT] [--format svg|png|pdf] [--zoom Z]\n"
+    "                       [--page a4|letter] [--paper | --no-paper] [--smooth | --aliased]\n"
+    "Writes the note as an SVG image, a PNG image or a PDF document. OUT\n"
+    "defaults to NOTE with the extension of the format; '-o -' writes SVG or PDF\n"
+    "to standard output. The format follows --format, else the extension of OUT\n"
+    "(.png, .pdf; anything else is SVG). --zoom scales PNG output. --page splits\n"
+    "a PDF into A4 or Letter pages that the note's width fills; by default it is\n"
+    "one page as large as the ink. --paper draws the paper's colour and ruling:\n"
+    "SVG comes without it unless asked, PDF and PNG with it unless --no-paper.\n"
     "PNG ink has smooth edges; --aliased draws it with whole pixels only.\n";
+
+// What the command line settled on, for the writer of the format.
+struct ExportRequest {
+  std::string format;
+  std::string out;
+  double zoom = 1.0;
+  std::string page;  // "" (one page for the ink), "a4" or "letter"
+  bool paper = false;
+  bool smooth = true;  // PNG ink with smooth edges
+};
 
 std::string LowerExtension(const std::string& path) {
   std::string ext = std::filesystem::path(path).extension().string();
@@ -38,95 +58,137 @@ std::string LowerExtension(const std::string& path) {
   return ext;
 }
 
-bool WriteSvg(Note& note, const std::string& out) {
+// Standard output as a file of its own, closed with the write.
+CFile StandardOutput() {
+  int fd = ::dup(STDOUT_FILENO);
+  if (fd < 0) CFileException::ThrowErrno(errno, "standard output");
+  return CFile(fd, "standard output");
+}
+
+// Files are written whole or not at all: an old image stays if anything fails.
+bool WriteSvg(Note& note, const ExportRequest& r, std::string& error) {
+  const SvgOptions options{r.paper};
+  if (r.out != "-") return ExportNoteSvg(note, options, r.out, error);
   try {
-    if (out == "-") {
-      int fd = ::dup(STDOUT_FILENO);
-      if (fd < 0) CFileException::ThrowErrno(errno, "standard output");
-      CFile file(fd, "standard output");
-      FileByteStream stream(file);
-      ExportSvg(note, stream);
-      file.Close();
-    } else {
-      // Written whole or not at all: an old image stays if anything fails.
-      AtomicFileWriter writer(out);
-      FileByteStream stream(writer.File());
-      ExportSvg(note, stream);
-      writer.Commit();
-    }
+    CFile file = StandardOutput();
+    FileByteStream stream(file);
+    ExportSvg(note, stream, options);
+    file.Close();
     return true;
   } catch (const CFileException& e) {
-    CliError("cannot write '" + out + "': " + e.GetErrorMessage());
+    error = e.GetErrorMessage();
     return false;
   }
 }
 
-bool WritePng(const Note& note, double zoom, bool smooth, const std::string& out) {
-#ifdef SCRIVLET_WITH_PNG
-  std::string error;
-  SetSmoothInk(smooth);
-  if (ExportNotePng(note, zoom, out, error)) return true;
-  CliError("cannot write '" + out + "': " + error);
-  return false;
-#else
-  (void)note;
-  (void)zoom;
-  (void)smooth;
-  (void)out;
-  CliError("PNG export not available");
-  return false;
+#ifdef SCRIVLET_WITH_PDF
+bool WritePdf(const Note& note, const ExportRequest& r, std::string& error) {
+  const PdfOptions options{r.page == "a4" ? PdfPages::A4 : r.page == "letter" ? PdfPages::Letter : PdfPages::Ink,
+                           r.paper};
+  if (r.out != "-") return ExportNotePdf(note, options, r.out, error);
+  try {
+    CFile file = StandardOutput();
+    if (!WriteNotePdf(note, options, file, error)) return false;
+    file.Close();
+    return true;
+  } catch (const CFileException& e) {
+    error = e.GetErrorMessage();
+    return false;
+  }
+}
 #endif
+
+bool Write(Note& note, const ExportRequest& r) {
+  std::string error;
+  bool written = false;
+  if (r.format == "svg") written = WriteSvg(note, r, error);
+#ifdef SCRIVLET_WITH_PNG
+  if (r.format == "png") {
+    SetSmoothInk(r.smooth);
+    written = ExportNotePng(note, r.zoom, r.out, error);
+  }
+#endif
+#ifdef SCRIVLET_WITH_PDF
+  if (r.format == "pdf") written = WritePdf(note, r, error);
+#endif
+  if (!written) CliError("cannot write '" + r.out + "': " + error);
+  return written;
+}
+
+bool Available(const std::string& format) {
+#ifndef SCRIVLET_WITH_PNG
+  if (format == "png") return false;
+#endif
+#ifndef SCRIVLET_WITH_PDF
+  if (format == "pdf") return false;
+#endif
+  (void)format;
+  return true;
+}
+
+std::string FormatOfExtension(const std::string& path) {
+  const std::string ext = LowerExtension(path);
+  return ext == ".png" ? "png" : ext == ".pdf" ? "pdf" : "svg";
 }
 
 }  // namespace
 
 int RunExportCommand(int argc, char** argv, int first) {
-  auto args = ParseCliArguments("export", CliOptionTable{{"output", "format", "zoom"}, {"smooth", "aliased"}}, argc, argv, first);
+  auto args = ParseCliArguments("export", CliOptionTable{{"output", "format", "zoom", "page"}, {"paper", "no-paper", "smooth", "aliased"}},
+                                argc, argv, first);
   if (!args) return kCliUsage;
   if (args->help) {
     std::fputs(kExportHelp, stdout);
     return kCliOk;
   }
-  std::string format;
+  ExportRequest r;
   if (auto f = args->values.find("format"); f != args->values.end()) {
-    format = f->second;
-    if (format != "svg" && format != "png") return CliUsageError("export: unknown format '" + format + "' (svg or png)");
+    r.format = f->second;
+    if (r.format != "svg" && r.format != "png" && r.format != "pdf")
+      return CliUsageError("export: unknown format '" + r.format + "' (svg, png or pdf)");
   }
-  std::string out;
   if (auto o = args->values.find("output"); o != args->values.end()) {
-    out = o->second;
-    if (format.empty()) format = LowerExtension(out) == ".png" ? "png" : "svg";
+    r.out = o->second;
+    if (r.format.empty()) r.format = FormatOfExtension(r.out);
   } else {
-    if (format.empty()) format = "svg";
-    out = std::filesystem::path(args->note).replace_extension(format).string();
+    if (r.format.empty()) r.format = "svg";
+    r.out = std::filesystem::path(args->note).replace_extension(r.format).string();
   }
-  double zoom = 1.0;
   if (auto z = args->values.find("zoom"); z != args->values.end()) {
-    if (format != "png") return CliUsageError("export: --zoom applies to PNG output only");
+    if (r.format != "png") return CliUsageError("export: --zoom applies to PNG output only");
     char* end = nullptr;
-    zoom = std::strtod(z->second.c_str(), &end);
-    if (end == z->second.c_str() || *end != '\0' || !std::isfinite(zoom) || zoom <= 0)
+    r.zoom = std::strtod(z->second.c_str(), &end);
+    if (end == z->second.c_str() || *end != '\0' || !std::isfinite(r.zoom) || r.zoom <= 0)
       return CliUsageError("export: --zoom needs a positive number, not '" + z->second + "'");
   }
+  if (auto p = args->values.find("page"); p != args->values.end()) {
+    if (r.format != "pdf") return CliUsageError("export: --page applies to PDF output only");
+    r.page = p->second;
+    for (char& c : r.page) c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (r.page != "a4" && r.page != "letter")
+      return CliUsageError("export: unknown page size '" + p->second + "' (a4 or letter)");
+  }
+  const bool paper = args->flags.count("paper") != 0, noPaper = args->flags.count("no-paper") != 0;
+  if (paper && noPaper) return CliUsageError("export: --paper and --no-paper exclude each other");
+  if (noPaper && r.format == "png") return CliUsageError("export: PNG images always show the paper");
+  r.paper = paper || (!noPaper && r.format != "svg");
   const bool aliased = args->flags.count("aliased") != 0, smooth = args->flags.count("smooth") != 0;
   if (aliased && smooth) return CliUsageError("export: --smooth and --aliased exclude each other");
-  if ((aliased || smooth) && format != "png") return CliUsageError("export: --smooth and --aliased apply to PNG output only");
-  if (format == "png" && out == "-") return CliUsageError("export: PNG output cannot go to standard output");
-#ifndef SCRIVLET_WITH_PNG
-  if (format == "png") {
-    CliError("PNG export not available");
+  if ((aliased || smooth) && r.format != "png")
+    return CliUsageError("export: --smooth and --aliased apply to PNG output only");
+  r.smooth = !aliased;
+  if (r.format == "png" && r.out == "-") return CliUsageError("export: PNG output cannot go to standard output");
+  if (!Available(r.format)) {
+    CliError(std::string(r.format == "png" ? "PNG" : "PDF") + " export not available");
     return kCliFailed;
   }
-#endif
-  std::error_code ec1, ec2;
-  if (out != "-" && std::filesystem::weakly_canonical(out, ec1) == std::filesystem::weakly_canonical(args->note, ec2) &&
-      !ec1 && !ec2)
+  // Any name of the note (a link, a hard link, another spelling) is the note.
+  if (r.out != "-" && NamesSameFile(r.out, args->note))
     return CliUsageError("export: the image would replace the note '" + args->note + "'");
 
   Note note;
   const CliLoadResult loaded = LoadNoteForCli(args->note, note);
   if (!loaded.opened || loaded.cantLoad) return kCliFailed;
-  const bool written = format == "png" ? WritePng(note, zoom, !aliased, out) : WriteSvg(note, out);
-  if (!written) return kCliFailed;
+  if (!Write(note, r)) return kCliFailed;
   return loaded.damaged ? kCliDamaged : kCliOk;
 }

@@ -5,17 +5,20 @@
 
 #include "app/cli/cli_commands.h"
 #include "app/cli/cli_status.h"
+#include "platform/core/temporary_files.h"
 
 namespace {
 
 const char kHelp[] =
     "Usage: scrivlet [NOTE.qin]\n"
-    "       scrivlet export NOTE.qin [-o OUT] [--format svg|png] [--zoom Z]\n"
+    "       scrivlet export NOTE.qin [-o OUT] [--format svg|png|pdf] [--zoom Z]\n"
+    "                       [--page a4|letter] [--paper | --no-paper]\n"
     "       scrivlet info NOTE.qin [--json]\n"
     "       scrivlet upgrade NOTE.qin [-o OUT.qin]\n"
     "\n"
     "Without a command, opens the note (or a new one) in the window program.\n"
-    "  export   write the note as an SVG image ('-o -' for standard output) or PNG\n"
+    "  export   write the note as an SVG or PNG image or a PDF document\n"
+    "           ('-o -' for standard output); 'scrivlet export --help' for more\n"
     "  info     describe the note; --json prints one JSON object\n"
     "  upgrade  rewrite the note as a version-3 file (in place unless -o)\n"
     "\n"
@@ -30,9 +33,14 @@ const char kHelp[] =
 std::optional<int> RunCommandLine(int argc, char** argv) {
   if (argc < 2) return std::nullopt;
   const std::string command = argv[1];
-  if (command == "export") return RunExportCommand(argc, argv, 2);
+  if (command == "export" || command == "upgrade") {
+    // Interrupted, the command leaves no half-written file behind and ends
+    // by the signal, as a shell expects.
+    RemoveTemporaryFilesOnSignals();
+    TreatFileSizeLimitAsWriteError();
+    return command == "export" ? RunExportCommand(argc, argv, 2) : RunUpgradeCommand(argc, argv, 2);
+  }
   if (command == "info") return RunInfoCommand(argc, argv, 2);
-  if (command == "upgrade") return RunUpgradeCommand(argc, argv, 2);
   if (command == "--help" || command == "-h" || command == "help") {
     std::fputs(kHelp, stdout);
     return 0;

@@ -11,6 +11,7 @@ std::vector<ACCEL> NoteAccelerators() {
   } keys[] = {
       {'N', ID_FILE_NEW},  {'O', ID_FILE_OPEN},  {'S', ID_FILE_SAVE}, {'Q', ID_APP_EXIT},
       {'Z', ID_EDIT_UNDO}, {'X', ID_EDIT_CUT},   {'C', ID_EDIT_COPY}, {'V', ID_EDIT_PASTE},
+      {'A', ID_EDIT_SELECT_ALL}, {'E', ID_TOOLS_ERASER},
   };
   std::vector<ACCEL> table;
   for (const auto& k : keys) {

@@ -13,6 +13,13 @@ MenuResourceItem Item(const char* text, UINT id, bool checked = false) {
   return item;
 }
 
+// The view enables it once it knows what there is to copy or paste.
+MenuResourceItem GreyedItem(const char* text, UINT id) {
+  MenuResourceItem item = Item(text, id);
+  item.bGrayed = true;
+  return item;
+}
+
 MenuResourceItem Separator() {
   MenuResourceItem item;
   item.bSeparator = true;
@@ -31,10 +38,16 @@ std::vector<MenuResourceItem> EditMenu() {
       Item("Undo", ID_EDIT_UNDO),
       Item("Redo", ID_EDIT_REDO),
       Separator(),
+      GreyedItem("Cut", ID_EDIT_CUT),
+      GreyedItem("Copy", ID_EDIT_COPY),
+      GreyedItem("Paste", ID_EDIT_PASTE),
+      Item("Select all", ID_EDIT_SELECT_ALL),
+      Separator(),
       Item("Rotate left", ID_EDIT_ROTATELEFT),
       Item("Rotate right", ID_EDIT_ROTATERIGHT),
       Separator(),
       Item("Select", ID_TOOLS_SELECT),
+      Item("Eraser", ID_TOOLS_ERASER),
       Item("Erase selection", ID_EDIT_ERASE),
   };
 }
@@ -43,7 +56,8 @@ std::vector<MenuResourceItem> ToolsMenu() {
   return {
       Item("Save", ID_TOOLS_SAVE),
       Item("Save As...", ID_FILE_SAVE_AS),
-      Popup("Export", {Item("SVG", ID_EXPORT_SVG)}),
+      Popup("Export", {Item("SVG", ID_EXPORT_SVG), Item("PNG", ID_EXPORT_PNG), Item("PDF", ID_EXPORT_PDF)}),
+      Item("Print...", ID_FILE_PRINT),
       Separator(),
       Popup("Pen",
             {
@@ -84,6 +98,7 @@ std::vector<MenuResourceItem> ViewMenu() {
       Separator(),
       Item("Full screen", ID_VIEW_FULLSCREEN),
       Item("Read only", ID_VIEW_READONLY),
+      Item("Write with touch", ID_VIEW_TOUCHWRITES),
       Separator(),
       Item("Double buffering", ID_VIEW_DOUBLEBUFFER),
       Item("Smooth ink", ID_VIEW_SMOOTHINK),

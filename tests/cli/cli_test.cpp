@@ -1,11 +1,15 @@
 // The command line, run as the built program on temporary files.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +20,7 @@
 #include "platform/core/mem_file.h"
 #include "storage/byte_stream.h"
 #include "storage/note_svg.h"
+#include "unprivileged.h"
 
 namespace fs = std::filesystem;
 
@@ -29,13 +34,14 @@ struct Outcome {
 
 class Cli : public testing::Test {
  protected:
+  // The folder belongs to the user the unprivileged checks run as.
   void SetUp() override {
-    m_dir = fs::temp_directory_path() / ("scrivlet-cli-" + std::to_string(::getpid()) + "-" +
-                                         testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir);
+    m_dir = MakeUnprivilegedFolder(std::string("cli-") + testing::UnitTest::GetInstance()->current_test_info()->name());
   }
   void TearDown() override {
+    for (const auto& entry : fs::recursive_directory_iterator(m_dir)) {
+      if (entry.is_directory()) fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
+    }
     fs::permissions(m_dir, fs::perms::owner_all, fs::perm_options::add);
     fs::remove_all(m_dir);
   }
@@ -47,9 +53,12 @@ class Cli : public testing::Test {
   }
 
   // pipeFrom: a file of the folder fed to the program's standard input through a pipe.
-  Outcome Scrivlet(const std::vector<std::string>& args, const std::string& pipeFrom = "") {
+  // unprivileged: run as nobody when the tests run as root, so that file
+  // permissions hold.
+  Outcome Scrivlet(const std::vector<std::string>& args, const std::string& pipeFrom = "", bool unprivileged = false) {
     std::string cmd = "cd " + Quote(m_dir.string()) + " && ";
     if (!pipeFrom.empty()) cmd += "cat " + Quote(pipeFrom) + " | ";
+    if (unprivileged && ::geteuid() == 0) cmd += "setpriv --reuid=65534 --regid=65534 --clear-groups ";
     cmd += Quote(SCRIVLET_BIN);
     for (const auto& a : args) cmd += " " + Quote(a);
     cmd += " >" + Quote((m_dir / ".out").string()) + " 2>" + Quote((m_dir / ".err").string());
@@ -136,6 +145,14 @@ TEST_F(Cli, DamagedNotesExportWhatCouldBeRead) {
   r = Scrivlet({"info", "t.qin"});
   EXPECT_EQ(r.status, 3);
   EXPECT_EQ(r.err, "scrivlet: Error: Error in note file\n");
+
+  // A flood of damage is told once per kind of report, with its count.
+  Spit("flood.qin", "QIN\3" + std::string(100000, char(200)));
+  r = Scrivlet({"info", "flood.qin"});
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.err,
+            "scrivlet: Error: Error in note file (100000 times)\n"
+            "scrivlet: Error: Error in note file - unexpected end of file\n");
 }
 
 TEST_F(Cli, NothingDoneExitsOne) {
@@ -172,20 +189,107 @@ TEST_F(Cli, NotesAreReadFromPipes) {
   EXPECT_EQ(r.out.rfind("{\"version\":3,\"strokes\":2,", 0), 0u) << r.out;
 }
 
-TEST_F(Cli, UnwritableOutputKeepsTheOldFile) {
+// The files a user protected stay as they are, and the report gives the
+// system's reason; a writable note in a folder that is not is upgraded in
+// place. Run as a user without the superuser's rights.
+TEST_F(Cli, ProtectedFilesAreNotReplaced) {
   Spit("n.qin", SampleNote());
-  fs::create_directories(m_dir / "ro");
-  Spit("ro/n.svg", "old");
-  fs::permissions(m_dir / "ro", fs::perms::owner_read | fs::perms::owner_exec);
-  if (::access((m_dir / "ro").c_str(), W_OK) == 0) GTEST_SKIP() << "running with rights that ignore permissions";
-  Outcome r = Scrivlet({"export", "n.qin", "-o", "ro/n.svg"});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "scrivlet: cannot write 'ro/n.svg': Permission denied\n");
-  EXPECT_EQ(Slurp(m_dir / "ro" / "n.svg"), "old");
+  const std::string v1("QIN\1\1\0\0\0\3\0\0\0\x56\x34\x12\0\1\0\0\0\x0a\0\0\0\x14\0\0\0", 28);
+  const std::string seen = RunUnprivileged([&] {
+    Spit("locked.svg", "old svg");
+    Spit("locked.png", "old png");
+    Spit("locked.pdf", "old pdf");
+    Spit("locked.qin", v1);
+    for (const char* name : {"locked.svg", "locked.png", "locked.pdf", "locked.qin"}) ::chmod((m_dir / name).c_str(), 0444);
+    fs::create_directories(m_dir / "ro");
+    Spit("ro/n.svg", "old");
+    Spit("ro/old.qin", v1);
+    ::chmod((m_dir / "ro").c_str(), 0555);
+    std::string out;
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"export", "n.qin", "-o", "locked.svg"},
+             {"export", "n.qin", "-o", "locked.png"},
+             {"export", "n.qin", "-o", "locked.pdf"},
+             {"upgrade", "locked.qin"},
+             {"upgrade", "n.qin", "-o", "locked.qin"},
+             {"export", "n.qin", "-o", "ro/n.svg"},
+             {"export", "n.qin", "-o", "ro/new.svg"},
+             {"export", "n.qin", "-o", "ro/new.pdf"},
+             {"upgrade", "ro/old.qin"}}) {
+      const Outcome r = Scrivlet(args);
+      out += std::to_string(r.status) + " " + r.err;
+    }
+    for (const char* name : {"locked.svg", "locked.png", "locked.pdf", "locked.qin", "ro/n.svg"}) out += Slurp(m_dir / name) + "|";
+    out += Slurp(m_dir / "ro" / "old.qin").substr(0, 4) + "|";
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(m_dir / "ro")) names.insert(entry.path().filename().string());
+    for (const std::string& name : names) out += name + " ";
+    return out;
+  });
+  EXPECT_EQ(seen,
+            "1 scrivlet: cannot write 'locked.svg': Permission denied\n"
+            "1 scrivlet: cannot write 'locked.png': Permission denied\n"
+            "1 scrivlet: cannot write 'locked.pdf': Permission denied\n"
+            "1 scrivlet: cannot write 'locked.qin': Permission denied\n"
+            "1 scrivlet: cannot write 'locked.qin': Permission denied\n"
+            "0 "
+            "1 scrivlet: cannot write 'ro/new.svg': Permission denied\n"
+            "1 scrivlet: cannot write 'ro/new.pdf': Permission denied\n"
+            "0 "
+            "old svg|old png|old pdf|" + v1 + "|" + SvgOf(SampleNote()) + "|QIN\3|n.svg old.qin ");
+}
+
+// Interrupted half-way, an export removes its temporary file, leaves the old
+// image and ends by the signal.
+TEST_F(Cli, AnInterruptedExportLeavesNothingBehind) {
+  // 64 strokes of 65535 points in a zigzag that nothing merges: an image of
+  // tens of megabytes, long enough to be caught in the middle.
+  std::string big("QIN\3\x0f", 5);
+  for (int s = 0; s < 64; ++s) {
+    big += std::string("\xff\xff", 2);
+    for (int i = 0; i < 65535; ++i) {
+      big += char(i % 200);
+      big += char(i % 2 == 0 ? 10 : 100);
+    }
+  }
+  big += std::string("\0\0\0", 3);
+  Spit("big.qin", big);
+  Spit("big.svg", "old image");
+  for (int sig : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(sig);
+    const std::string program = SCRIVLET_BIN;
+    const std::string dir = m_dir.string();
+    char* args[] = {const_cast<char*>(program.c_str()), const_cast<char*>("export"),
+                    const_cast<char*>("big.qin"), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, args, environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    auto temporaries = [&] {
+      int n = 0;
+      for (const auto& entry : fs::directory_iterator(m_dir)) n += entry.path().filename().string().rfind(".scrivlet-", 0) == 0;
+      return n;
+    };
+    bool seen = false;
+    for (int i = 0; i < 20000 && !seen; ++i) {
+      seen = temporaries() > 0;
+      if (!seen) ::usleep(500);
+    }
+    ASSERT_TRUE(seen) << "the export never started writing";
+    ::kill(pid, sig);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
+    EXPECT_EQ(temporaries(), 0);
+    EXPECT_EQ(Slurp(m_dir / "big.svg"), "old image");
+  }
 }
 
 TEST_F(Cli, UsageErrorsExitTwo) {
   Spit("n.qin", SampleNote());
+  fs::create_hard_link(m_dir / "n.qin", m_dir / "same.svg");
   const std::vector<std::vector<std::string>> cases = {
       {"export"},
       {"export", "n.qin", "--bogus"},
@@ -197,6 +301,13 @@ TEST_F(Cli, UsageErrorsExitTwo) {
       {"export", "n.qin", "--aliased"},
       {"export", "n.qin", "-o"},
       {"export", "n.qin", "-o", "n.qin"},
+      {"export", "n.qin", "--format", "pdf", "-o", "n.qin"},
+      {"export", "n.qin", "--page", "a4"},
+      {"export", "n.qin", "--format", "pdf", "--page", "a5"},
+      {"export", "n.qin", "--paper", "--no-paper"},
+      {"export", "n.qin", "--format", "png", "--no-paper"},
+      {"export", "n.qin", "--paper=yes"},
+      {"export", "n.qin", "-o", "same.svg"},  // another name of the note itself
       {"info", "n.qin", "other.qin"},
       {"info", "n.qin", "--json=yes"},
       {"upgrade", "n.qin", "-o", "-"},
@@ -276,6 +387,21 @@ TEST_F(Cli, DamagedNotesAreNeverUpgradedInPlace) {
   EXPECT_EQ(r.status, 3);
   EXPECT_EQ(Slurp(m_dir / "kept.qin").substr(0, 4), std::string("QIN\3"));
   EXPECT_EQ(SvgOf(Slurp(m_dir / "kept.qin")), SvgOf(damaged));
+
+  // A version-1 note whose counts run past its end is damaged too, though
+  // the window reads it without a word.
+  const std::string cut("QIN\1\2\0\0\0\3\0\0\0\x56\x34\x12\0\2\0\0\0\x0a\0\0\0\x14\0\0\0\x1e\0\0\0\x28\0\0\0", 36);
+  Spit("v1.qin", cut);
+  r = Scrivlet({"upgrade", "v1.qin"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "scrivlet: Error: Error in note file - unexpected end of file\n"
+            "scrivlet: 'v1.qin' is damaged and was left as it is; use -o to write what could be read\n");
+  EXPECT_EQ(Slurp(m_dir / "v1.qin"), cut);
+  r = Scrivlet({"upgrade", "v1.qin", "-o", "v1-kept.qin"});
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(SvgOf(Slurp(m_dir / "v1-kept.qin")), SvgOf(cut));
+  EXPECT_NE(SvgOf(cut).find("M 10 20"), std::string::npos);
 }
 
 TEST_F(Cli, PngExport) {
@@ -297,6 +423,51 @@ TEST_F(Cli, PngExport) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "scrivlet: PNG export not available\n");
 #endif
+}
+
+std::string PdfInfo(const fs::path& pdf) {
+  std::string out;
+  FILE* pipe = ::popen(("pdfinfo '" + pdf.string() + "' 2>&1").c_str(), "r");
+  if (pipe == nullptr) return out;
+  char buffer[1024];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  ::pclose(pipe);
+  return out;
+}
+
+TEST_F(Cli, PdfExport) {
+  Spit("n.qin", SampleNote());
+  Outcome r = Scrivlet({"export", "n.qin", "--format", "pdf"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Slurp(m_dir / "n.pdf").substr(0, 5), "%PDF-");
+  // The ink 8..160 x -10..110 and a margin of 20 units, 0.75 pt each.
+  EXPECT_NE(PdfInfo(m_dir / "n.pdf").find("Page size:       144 x 120 pts"), std::string::npos)
+      << PdfInfo(m_dir / "n.pdf");
+
+  r = Scrivlet({"export", "n.qin", "-o", "a4.PDF", "--page", "A4"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string info = PdfInfo(m_dir / "a4.PDF");
+  EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("Page size:       595.276 x 841.89 pts (A4)"), std::string::npos) << info;
+
+  r = Scrivlet({"export", "n.qin", "--format=pdf", "--page=letter", "--no-paper", "-o", "-"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.substr(0, 5), "%PDF-");
+  Spit("out.pdf", r.out);
+  EXPECT_NE(PdfInfo(m_dir / "out.pdf").find("612 x 792 pts (letter)"), std::string::npos);
+}
+
+TEST_F(Cli, SvgWithoutPaperUnlessAsked) {
+  const std::string note = SampleNote();
+  Spit("n.qin", note);
+  ASSERT_EQ(Scrivlet({"export", "n.qin", "--no-paper"}).status, 0);
+  EXPECT_EQ(Slurp(m_dir / "n.svg"), SvgOf(note));
+  Outcome r = Scrivlet({"export", "n.qin", "--paper", "-o", "-"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out, SvgOf(note));
+  EXPECT_NE(r.out.find("\t<rect x=\"0\" y=\"0\" width=\"160\" height=\"110\" style=\"fill:#ffffff;stroke:none\"/>"),
+            std::string::npos);
+  EXPECT_NE(r.out.find("d=\"M 0 0 H 160\"/>"), std::string::npos) << "the lines paper's ruling";
 }
 
 TEST(CommandLine, WithoutASubcommandTheWindowProgramRuns) {

@@ -31,7 +31,7 @@ bool ReadPngSize(const std::string& path, PngSize& size) {
   return true;
 }
 
-// The toolbar cuts its strips into six images of a fixed size, and the icon
+// The toolbar cuts its strips into seven images of a fixed size, and the icon
 // theme expects every icon to be as large as the folder it is installed in.
 TEST(Art, ImagesHaveTheSizesTheirUsersExpect) {
   struct Case {
@@ -39,7 +39,7 @@ TEST(Art, ImagesHaveTheSizesTheirUsersExpect) {
     uint32_t nWidth, nHeight;
   };
   const Case cases[] = {
-      {"toolbar128.png", 6 * 32, 32}, {"toolbar136.png", 6 * 16, 15}, {"scrivlet-16.png", 16, 16},
+      {"toolbar128.png", 7 * 32, 32}, {"toolbar136.png", 7 * 16, 15}, {"scrivlet-16.png", 16, 16},
       {"scrivlet-22.png", 22, 22},    {"scrivlet-24.png", 24, 24},    {"scrivlet-32.png", 32, 32},
       {"scrivlet-48.png", 48, 48},    {"scrivlet-64.png", 64, 64},    {"scrivlet-128.png", 128, 128},
       {"scrivlet-256.png", 256, 256},
