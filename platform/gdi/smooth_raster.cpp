@@ -34,7 +34,12 @@ constexpr int kDiscEntry = kStampReach * (2 * kStampReach + 1) + kStampReach;
 
 bool g_smoothInk = false;
 
-inline std::uint32_t Narrow(std::uint32_t v8, std::uint32_t max) { return (v8 * max + 127) / 255; }
+// Eight cells without coverage, the common case between two strokes' edges.
+inline bool ZeroEight(const std::uint8_t* p) {
+  std::uint64_t v;
+  std::memcpy(&v, p, 8);
+  return v == 0;
+}
 
 }  // namespace
 
@@ -154,8 +159,14 @@ void SmoothRasterizer::Blend(const CoverageWindow& w) {
     std::uint8_t* cells = w.cover + static_cast<std::ptrdiff_t>(row) * w.width;
     std::uint8_t* pixels = m_surface.Row(static_cast<int>(y));
     if (b16) {
+      // Blended in the 5-6-5 channels themselves, rounded.
+      const std::uint32_t ir = v565 >> 11, ig = (v565 >> 5) & 0x3F, ib = v565 & 0x1F;
       auto* px = reinterpret_cast<std::uint16_t*>(pixels) + w.left;
       for (int i = lo; i <= hi; ++i) {
+        if (i + 8 <= hi + 1 && ZeroEight(cells + i)) {
+          i += 7;
+          continue;
+        }
         const std::uint32_t c = cells[i];
         if (c == 0) continue;
         cells[i] = 0;
@@ -165,13 +176,15 @@ void SmoothRasterizer::Blend(const CoverageWindow& w) {
         }
         const std::uint32_t d = px[i];
         const std::uint32_t r5 = (d >> 11) & 0x1F, g6 = (d >> 5) & 0x3F, b5 = d & 0x1F;
-        const std::uint32_t r = Mix(m_r, (r5 << 3) | (r5 >> 2), c), g = Mix(m_g, (g6 << 2) | (g6 >> 4), c),
-                            bl = Mix(m_b, (b5 << 3) | (b5 >> 2), c);
-        px[i] = static_cast<std::uint16_t>((Narrow(r, 31) << 11) | (Narrow(g, 63) << 5) | Narrow(bl, 31));
+        px[i] = static_cast<std::uint16_t>((Mix(ir, r5, c) << 11) | (Mix(ig, g6, c) << 5) | Mix(ib, b5, c));
       }
     } else {
       auto* px = reinterpret_cast<std::uint32_t*>(pixels) + w.left;
       for (int i = lo; i <= hi; ++i) {
+        if (i + 8 <= hi + 1 && ZeroEight(cells + i)) {
+          i += 7;
+          continue;
+        }
         const std::uint32_t c = cells[i];
         if (c == 0) continue;
         cells[i] = 0;
