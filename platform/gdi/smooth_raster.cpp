@@ -34,6 +34,9 @@ constexpr int kDiscEntry = kStampReach * (2 * kStampReach + 1) + kStampReach;
 
 bool g_smoothInk = false;
 
+// Coverage cells gathered at most at once.
+constexpr std::int64_t kBandCells = std::int64_t(1) << 20;
+
 // Eight cells without coverage, the common case between two strokes' edges.
 inline bool ZeroEight(const std::uint8_t* p) {
   std::uint64_t v;
@@ -86,16 +89,32 @@ void SmoothRasterizer::Polyline(const POINT* points, int count, std::int64_t ox,
   const std::int64_t t = std::max(minY + oy - reach, m_ct), b = std::min(maxY + oy + reach + 1, m_cb);
   if (l >= r || t >= b) return;
 
+  // The coverage is gathered and blended in bands of rows, so that a line
+  // across a very large image needs no coverage of its whole box at once.
   Scratch& s = TheScratch();
-  const auto w = static_cast<size_t>(r - l), h = static_cast<size_t>(b - t);
+  const auto w = static_cast<size_t>(r - l);
+  const std::int64_t bandRows = std::max<std::int64_t>(1, std::min<std::int64_t>(b - t, kBandCells / static_cast<std::int64_t>(w)));
+  const auto h = static_cast<size_t>(bandRows);
   if (s.cover.size() < w * h) s.cover.assign(w * h, 0);
   if (s.lo.size() < h) {
     s.lo.assign(h, INT_MAX);
     s.hi.assign(h, INT_MIN);
   }
-  CoverageWindow win{s.cover.data(), l, t, static_cast<int>(w), static_cast<int>(h), s.lo.data(), s.hi.data()};
-
   const CoverageMask* table = SmoothStampTable(width);
+  for (std::int64_t top = t; top < b; top += bandRows) {
+    const std::int64_t bottom = std::min(b, top + bandRows);
+    CoverageWindow win{s.cover.data(), l, top, static_cast<int>(w), static_cast<int>(bottom - top), s.lo.data(),
+                       s.hi.data()};
+    AddShapes(win, points, count, ox, oy, width, table, bottom);
+    Blend(win);
+  }
+}
+
+void SmoothRasterizer::AddShapes(CoverageWindow& win, const POINT* points, int count, std::int64_t ox,
+                                 std::int64_t oy, int width, const CoverageMask* table, std::int64_t b) {
+  const bool thin = width == 1;
+  const std::int64_t reach = width / 2 + 2;
+  const std::int64_t l = win.left, r = win.left + win.width, t = win.top;
   bool first = true;  // the next segment with a length starts the line
   int previous = -1;  // table index of the last segment with a length
   std::int64_t pdx = 0, pdy = 0;  // and its step
@@ -139,7 +158,6 @@ void SmoothRasterizer::Polyline(const POINT* points, int count, std::int64_t ox,
     else
       AddDiscCoverage(win, points[0].x + ox, points[0].y + oy, width);
   }
-  Blend(win);
 }
 
 void SmoothRasterizer::Blend(const CoverageWindow& w) {
