@@ -77,10 +77,11 @@ CScrivletView::CScrivletView() {
   if (!IsHighResScreen()) {
     m_pen.width = 2;
   }
-  m_hSelectPen = CreatePen(PS_DASH, 1, 0x00000000);
+  m_hSelectPen = CreatePen(PS_DASH, 1, kSelectionColour);
 }
 
 CScrivletView::~CScrivletView() {
+  DropRedoSetAside();
   delete m_pSelection;
   m_pSelection = nullptr;
   DeleteObject(m_hSelectPen);

@@ -4,6 +4,17 @@
 
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) { return dc != nullptr ? dc->SelectObject(object) : nullptr; }
 
+HGDIOBJ GetCurrentObject(HDC dc, UINT type) {
+  return dc != nullptr && type == OBJ_PEN ? dc->CurrentPen() : nullptr;
+}
+
+int GetObject(HGDIOBJ object, int size, void* out) {
+  if (object == nullptr || object->kind != GdiKind::Pen || out == nullptr || size < int(sizeof(LOGPEN))) return 0;
+  const auto* pen = static_cast<const GdiPen*>(object);
+  *static_cast<LOGPEN*>(out) = LOGPEN{UINT(pen->style), POINT{pen->width, 0}, pen->color};
+  return int(sizeof(LOGPEN));
+}
+
 BOOL MoveToEx(HDC dc, int x, int y, POINT* previous) { return dc != nullptr ? dc->MoveTo(x, y, previous) : FALSE; }
 
 BOOL LineTo(HDC dc, int x, int y) { return dc != nullptr ? dc->LineTo(x, y) : FALSE; }

@@ -251,7 +251,7 @@ void WndHost::StartTouch(QTouchEvent* e) {
     m_touch = TouchRole::Stylus;
     m_source = Source::Touch;
     m_nTouchId = pressed.front().id;
-    Stylus(WM_LBUTTONDOWN, pressed.front().position);
+    Stylus(WM_LBUTTONDOWN, pressed.front().position, MK_TOUCH);
   } else {
     m_touch = TouchRole::Ignored;  // the mouse or the tablet holds the stylus
   }
@@ -274,9 +274,9 @@ void WndHost::TouchAsStylus(QTouchEvent* e) {
   if (first == nullptr || m_source != Source::Touch) return;
   if (first->state() == QEventPoint::Released) {
     m_source = Source::None;
-    Stylus(WM_LBUTTONUP, Local(*this, *first));
+    Stylus(WM_LBUTTONUP, Local(*this, *first), MK_TOUCH);
   } else if (first->state() == QEventPoint::Updated) {
-    Stylus(WM_MOUSEMOVE, Local(*this, *first));
+    Stylus(WM_MOUSEMOVE, Local(*this, *first), MK_TOUCH);
   }
 }
 

@@ -264,9 +264,21 @@ TEST_F(Cli, AnInterruptedExportLeavesNothingBehind) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+    // The signals take their default action in the child whatever this test
+    // program inherited: a shell's background job starts with SIGINT ignored,
+    // and the exporter rightly keeps an ignored signal ignored.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGINT);
+    sigaddset(&defaults, SIGTERM);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, args, environ), 0);
+    ASSERT_EQ(posix_spawn(&pid, program.c_str(), &actions, &attributes, args, environ), 0);
     posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
     auto temporaries = [&] {
       int n = 0;
       for (const auto& entry : fs::directory_iterator(m_dir)) n += entry.path().filename().string().rfind(".scrivlet-", 0) == 0;
