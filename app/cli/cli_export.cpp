@@ -11,6 +11,7 @@
 
 #include "app/cli/cli_commands.h"
 #include "app/cli/cli_note.h"
+#include "app/cli/cli_output.h"
 #include "app/cli/cli_options.h"
 #include "app/cli/cli_status.h"
 #include "platform/core/atomic_file_writer.h"
@@ -30,10 +31,33 @@ const char kExportHelp[] =
     "extension of the format; '-o -' writes SVG to standard output. The format\n"
     "follows --format, else the extension of OUT. --zoom scales PNG output.\n";
 
-std::string LowerExtension(const std::string& path) {
+// The formats the command writes: the --format name and the extension of
+// the file it goes to.
+struct ExportFormat {
+  const char* name;
+  const char* extension;
+};
+constexpr ExportFormat kFormats[] = {
+    {"svg", ".svg"},
+    {"png", ".png"},
+};
+
+const char kFormatList[] = "svg or png";
+
+const ExportFormat* FormatNamed(const std::string& name) {
+  for (const ExportFormat& f : kFormats) {
+    if (name == f.name) return &f;
+  }
+  return nullptr;
+}
+
+const ExportFormat* FormatOfFile(const std::string& path) {
   std::string ext = std::filesystem::path(path).extension().string();
   for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return ext;
+  for (const ExportFormat& f : kFormats) {
+    if (ext == f.extension) return &f;
+  }
+  return nullptr;
 }
 
 bool WriteSvg(Note& note, const std::string& out) {
@@ -79,22 +103,31 @@ bool WritePng(const Note& note, double zoom, const std::string& out) {
 int RunExportCommand(int argc, char** argv, int first) {
   auto args = ParseCliArguments("export", CliOptionTable{{"output", "format", "zoom"}, {}}, argc, argv, first);
   if (!args) return kCliUsage;
-  if (args->help) {
-    std::fputs(kExportHelp, stdout);
-    return kCliOk;
-  }
+  if (args->help) return PrintCliText(kExportHelp);
   std::string format;
   if (auto f = args->values.find("format"); f != args->values.end()) {
     format = f->second;
-    if (format != "svg" && format != "png") return CliUsageError("export: unknown format '" + format + "' (svg or png)");
+    if (FormatNamed(format) == nullptr)
+      return CliUsageError("export: unknown format '" + format + "' (" + kFormatList + ")");
   }
   std::string out;
   if (auto o = args->values.find("output"); o != args->values.end()) {
     out = o->second;
-    if (format.empty()) format = LowerExtension(out) == ".png" ? "png" : "svg";
+    // Standard output takes SVG text; a file's name says what it holds, so
+    // a name the program cannot honour is refused rather than filled with
+    // something else.
+    if (format.empty() && out == "-") format = "svg";
+    if (format.empty()) {
+      const ExportFormat* byName = FormatOfFile(out);
+      if (byName == nullptr)
+        return CliUsageError("export: cannot tell the format from the name '" + out + "' (" + kFormatList +
+                             "); give --format or name the file so");
+      format = byName->name;
+    }
   } else {
     if (format.empty()) format = "svg";
-    out = std::filesystem::path(args->note).replace_extension(format).string();
+    const ExportFormat* chosen = FormatNamed(format);
+    out = std::filesystem::path(args->note).replace_extension(chosen != nullptr ? chosen->extension : "").string();
   }
   double zoom = 1.0;
   if (auto z = args->values.find("zoom"); z != args->values.end()) {

@@ -6,6 +6,7 @@
 
 #include "app/cli/cli_commands.h"
 #include "app/cli/cli_note.h"
+#include "app/cli/cli_output.h"
 #include "app/cli/cli_options.h"
 #include "app/cli/cli_status.h"
 
@@ -29,10 +30,7 @@ bool IsSameFile(const std::string& a, const std::string& b) {
 int RunUpgradeCommand(int argc, char** argv, int first) {
   auto args = ParseCliArguments("upgrade", CliOptionTable{{"output"}, {}}, argc, argv, first);
   if (!args) return kCliUsage;
-  if (args->help) {
-    std::fputs(kUpgradeHelp, stdout);
-    return kCliOk;
-  }
+  if (args->help) return PrintCliText(kUpgradeHelp);
   auto o = args->values.find("output");
   const std::string out = o == args->values.end() ? args->note : o->second;
   const bool inPlace = o == args->values.end() || IsSameFile(out, args->note);
