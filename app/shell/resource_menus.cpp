@@ -35,13 +35,15 @@ std::vector<MenuResourceItem> EditMenu() {
       Item("Rotate right", ID_EDIT_ROTATERIGHT),
       Separator(),
       Item("Select", ID_TOOLS_SELECT),
-      Item("Erase selection", ID_EDIT_ERASE),
+      // The view takes Delete itself; the frame's keys cannot name it.
+      Item("Erase selection\tDel", ID_EDIT_ERASE),
   };
 }
 
 std::vector<MenuResourceItem> ToolsMenu() {
   return {
-      Item("Save", ID_TOOLS_SAVE),
+      // Ctrl+S is the document's Save, which does what this one does.
+      Item("Save\tCtrl+S", ID_TOOLS_SAVE),
       Item("Save As...", ID_FILE_SAVE_AS),
       Popup("Export", {Item("SVG", ID_EXPORT_SVG)}),
       Separator(),
@@ -98,5 +100,5 @@ MenuResource NoteMenu() {
 
 MenuResource DocListMenu() {
   return MenuResource{{Popup("Tools", {Item("About Scrivlet...", ID_APP_ABOUT),
-                                       Item("E&xit", ID_APP_QUIT)})}};
+                                       Item("E&xit\tCtrl+Q", ID_APP_QUIT)})}};
 }

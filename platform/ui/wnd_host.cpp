@@ -175,7 +175,7 @@ void WndHost::Key(UINT message, QKeyEvent* e) {
   const Qt::KeyboardModifiers mods = e->modifiers();
   SetCurrentKeyModifiers({(mods & Qt::ControlModifier) != 0, (mods & Qt::ShiftModifier) != 0,
                           (mods & Qt::AltModifier) != 0});
-  const UINT vk = VirtualKeyFromQtKey(e->key());
+  const UINT vk = VirtualKeyFromQtKey(e->key(), (mods & Qt::KeypadModifier) != 0);
   if (vk == 0 || m_pWnd == nullptr) {
     e->ignore();
     return;

@@ -93,7 +93,7 @@ TEST_F(ShellTest, TheListBarHoldsTheListMenuAndTheNewTooltip) {
   EXPECT_EQ(pTools->GetMenuItemID(0), ID_APP_ABOUT);
   EXPECT_EQ(pTools->GetItemText(0), "About Scrivlet...");
   EXPECT_EQ(pTools->GetMenuItemID(1), ID_APP_QUIT);
-  EXPECT_EQ(pTools->GetItemText(1), "E&xit");
+  EXPECT_EQ(pTools->GetItemText(1), "E&xit\tCtrl+Q");
 }
 
 }  // namespace
