@@ -18,4 +18,8 @@ function(scrivlet_test name)
   # through test discovery, so the whole environment is set by a launcher.
   set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env ${SCRIVLET_TEST_ENV})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+  # ctest runs each test in a process of its own; tests that only pass that way
+  # (state left behind, a freed address handed out again) fail here, where the
+  # whole program runs in one process as a developer runs it.
+  add_test(NAME ${name}.whole COMMAND ${CMAKE_COMMAND} -E env ${SCRIVLET_TEST_ENV} $<TARGET_FILE:${name}>)
 endfunction()
