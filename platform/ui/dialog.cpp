@@ -36,6 +36,24 @@ bool HasInputControl(const DialogTemplate& t) {
   });
 }
 
+// What a window manager adds around a dialog (borders, title bar), kept
+// free when a dialog is fitted to a small screen.
+constexpr int kFrameAllowanceX = 8;
+constexpr int kFrameAllowanceY = 30;
+
+// The template's size in units with the button strip CreateFromTemplate adds.
+SIZE TemplateUnits(const DialogTemplate& t) {
+  const bool needStrip = !HasControl(t, int(IDOK)) || (!HasControl(t, int(IDCANCEL)) && HasInputControl(t));
+  return SIZE{t.cx, t.cy + (needStrip ? kButtonHeight + 2 * kButtonMargin : 0)};
+}
+
+// The owner's top-level window: the main window unless the caller named one.
+CWnd* OwnerWindow(CWnd* pParent) {
+  CWnd* pOwner = pParent != nullptr ? pParent : AfxGetMainWnd();
+  while (pOwner != nullptr && (pOwner->GetStyle() & WS_CHILD) != 0) pOwner = pOwner->GetParent();
+  return pOwner != nullptr && pOwner->m_hWnd != nullptr ? pOwner : nullptr;
+}
+
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
@@ -57,9 +75,17 @@ void CDialog::SetModalHookForTesting(std::function<void(CDialog&)> hook) {
   ModalHook() = std::move(hook);
 }
 
+// A dialog larger than the screen (the About box on a 240-pixel screen) gets
+// smaller units, so that all of it is seen.
 DialogBaseUnits CDialog::GetBaseUnits() const {
   const DialogTemplate* t = FindDialogTemplate(m_nIDTemplate);
-  return DialogFontBaseUnits(t != nullptr ? t->nFontPoints : 8, DialogScreenDpi(GetScreenSize().cx));
+  const SIZE screen = GetScreenSize();
+  DialogBaseUnits base = DialogFontBaseUnits(t != nullptr ? t->nFontPoints : 8, DialogScreenDpi(screen.cx));
+  if (t == nullptr) return base;
+  const SIZE units = TemplateUnits(*t);
+  while (base.cx > 1 && MapDialogUnits({0, 0, units.cx, 0}, base).right > screen.cx - kFrameAllowanceX) --base.cx;
+  while (base.cy > 1 && MapDialogUnits({0, 0, 0, units.cy}, base).bottom > screen.cy - kFrameAllowanceY) --base.cy;
+  return base;
 }
 
 void CDialog::MapDialogRect(LPRECT lpRect) const {
@@ -74,6 +100,7 @@ BOOL CDialog::CreateFromTemplate() {
     return FALSE;
   }
   const DialogBaseUnits base = GetBaseUnits();
+  const DialogBaseUnits unfitted = DialogFontBaseUnits(t->nFontPoints, DialogScreenDpi(GetScreenSize().cx));
   std::vector<DialogControlTemplate> controls = t->controls;
   int cyUnits = t->cy;
   const bool needOk = !HasControl(*t, int(IDOK));
@@ -104,11 +131,17 @@ BOOL CDialog::CreateFromTemplate() {
   }
   const RECT client = MapDialogUnits({0, 0, t->cx, cyUnits}, base);
   const std::u16string caption = Utf8ToUtf16(t->strCaption);
-  if (!Create(nullptr, caption.c_str(), WS_POPUP | WS_CAPTION | WS_SYSMENU, client, nullptr, 0)) {
+  // Owned by the main window, a dialog can never end up behind the window
+  // it blocks.
+  CWnd* pOwner = OwnerWindow(m_pParentWnd);
+  if (!Create(nullptr, caption.c_str(), WS_POPUP | WS_CAPTION | WS_SYSMENU, client, pOwner, 0)) {
     return FALSE;
   }
-  // The font's pixel height: its points at the dpi the base units assume.
-  const int nFontPixels = (t->nFontPoints * DialogScreenDpi(GetScreenSize().cx) + 36) / 72;
+  // The font's pixel height: its points at the dpi the base units assume,
+  // smaller with units made smaller to fit the screen.
+  int nFontPixels = (t->nFontPoints * DialogScreenDpi(GetScreenSize().cx) + 36) / 72;
+  nFontPixels = std::max(1, nFontPixels * std::min(base.cx * unfitted.cy, base.cy * unfitted.cx) /
+                                std::max(1, unfitted.cx * unfitted.cy));
   for (const DialogControlTemplate& c : controls) {
     auto* pControl = new CDialogControl(c);
     const RECT rect = MapDialogUnits({c.x, c.y, c.x + c.cx, c.y + c.cy}, base);
@@ -116,10 +149,21 @@ BOOL CDialog::CreateFromTemplate() {
       delete pControl;
     }
   }
-  if (t->bCenter) {
-    CenterWindow(m_pParentWnd);
+  if (t->bCenter || pOwner != nullptr) {
+    CenterWindow(pOwner);
   }
+  KeepOnScreen();
   return TRUE;
+}
+
+// Centred on a window partly off the screen, a dialog still shows whole.
+void CDialog::KeepOnScreen() {
+  CRect rc;
+  GetWindowRect(&rc);
+  const SIZE screen = GetScreenSize();
+  const int x = std::max(0, std::min<int>(rc.left, screen.cx - rc.Width()));
+  const int y = std::max(0, std::min<int>(rc.top, screen.cy - rc.Height()));
+  if (x != rc.left || y != rc.top) MoveWindow(x, y, rc.Width(), rc.Height(), FALSE);
 }
 
 INT_PTR CDialog::DoModal() {

@@ -188,8 +188,10 @@ void WndHost::Key(UINT message, QKeyEvent* e) {
   std::erase(m_heldKeys, vk);
   if (message == WM_KEYDOWN) m_heldKeys.push_back(vk);
   MSG msg{m_pWnd, message, vk, LPARAM(lParam)};
+  // Up to the window's top level: a dialog's keys are not its owner's.
   for (CWnd* p = m_pWnd; p != nullptr; p = p->GetParent()) {
     if (p->PreTranslateMessage(&msg)) return;
+    if ((p->GetStyle() & WS_CHILD) == 0) break;
   }
   m_pWnd->SendMessage(message, vk, LPARAM(lParam));
 }
