@@ -1,6 +1,8 @@
 # The two commands of the README: `make run` and `make test`.
 JOBS    ?= $(shell nproc)
 SECONDS ?= 60
+# After the tests, `make test` runs every fuzzer this long (0: not at all).
+FUZZ_SECONDS ?= 60
 GEN     := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
 .PHONY: deps run build test bench fuzz install package clean
@@ -21,6 +23,7 @@ test: deps
 	cmake -S . -B build/test $(GEN) -DCMAKE_BUILD_TYPE=Debug -DSCRIVLET_SANITIZE=ON
 	cmake --build build/test -j $(JOBS)
 	cd build/test && ctest --output-on-failure -j $(JOBS)
+	@if [ "$(FUZZ_SECONDS)" != 0 ]; then $(MAKE) --no-print-directory fuzz SECONDS=$(FUZZ_SECONDS); fi
 
 bench: deps
 	cmake -S . -B build/bench $(GEN) -DCMAKE_BUILD_TYPE=Release -DSCRIVLET_TESTS=OFF -DSCRIVLET_BENCH=ON
@@ -30,7 +33,7 @@ bench: deps
 fuzz: deps
 	CXX=clang++ cmake -S . -B build/fuzz $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSCRIVLET_TESTS=OFF -DSCRIVLET_GUI=OFF -DSCRIVLET_FUZZ=ON
 	cmake --build build/fuzz -j $(JOBS)
-	fuzz/run.sh build/fuzz $(SECONDS)
+	fuzz/run.sh build/fuzz $(SECONDS) $(JOBS)
 
 install: build
 	cmake --install build/release

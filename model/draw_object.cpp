@@ -40,20 +40,22 @@ void DrawObject::StampLocalTime() {
   m_nMinute = local.tm_min;
 }
 
+// Near the edges of the plane the outer bounds stop at them, so that they
+// still hold the bounds (and the extent of ink there is not negative).
 std::int32_t DrawObject::OuterLeft() const {
-  return WrapSub(WrapAdd(RoundToInt(m_rcBounds.left * m_dScaleX), m_ptOffset.x), m_pen.width);
+  return Saturate(std::int64_t(RoundToInt(m_rcBounds.left * m_dScaleX)) + m_ptOffset.x - m_pen.width);
 }
 
 std::int32_t DrawObject::OuterTop() const {
-  return WrapSub(WrapAdd(RoundToInt(m_rcBounds.top * m_dScaleY), m_ptOffset.y), m_pen.width);
+  return Saturate(std::int64_t(RoundToInt(m_rcBounds.top * m_dScaleY)) + m_ptOffset.y - m_pen.width);
 }
 
 std::int32_t DrawObject::OuterRight() const {
-  return WrapAdd(WrapAdd(RoundToInt(m_rcBounds.right * m_dScaleX), m_ptOffset.x), m_pen.width);
+  return Saturate(std::int64_t(RoundToInt(m_rcBounds.right * m_dScaleX)) + m_ptOffset.x + m_pen.width);
 }
 
 std::int32_t DrawObject::OuterBottom() const {
-  return WrapAdd(WrapAdd(RoundToInt(m_rcBounds.bottom * m_dScaleY), m_ptOffset.y), m_pen.width);
+  return Saturate(std::int64_t(RoundToInt(m_rcBounds.bottom * m_dScaleY)) + m_ptOffset.y + m_pen.width);
 }
 
 namespace {

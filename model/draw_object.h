@@ -44,7 +44,8 @@ class DrawObject {
   virtual void ApplyEdit(ObjectList list) = 0;
 
   // Bounds grown by the whole pen width on each side, after the pending
-  // transform. Meaningful only while m_bHasBounds is 1.
+  // transform, limited to the int32 range. Meaningful only while
+  // m_bHasBounds is 1.
   std::int32_t OuterLeft() const;
   std::int32_t OuterTop() const;
   std::int32_t OuterRight() const;

@@ -51,6 +51,16 @@ class Note {
   void RotateLeft();
   void RotateRight();
 
+  // Moving ink between notes (the clipboard): copies of the selected strokes
+  // appended to another note, with their pens and times; the strokes of
+  // another note moved to the end of this one as one undo step, selected
+  // while every other stroke is not; every stroke selected; and the union of
+  // the outer bounds of the selected strokes (false when none has points).
+  void CopySelectedTo(Note& target) const;
+  void PasteStrokesFrom(Note& source);
+  void SelectAll();
+  bool GetSelectedBounds(Rect& out) const;
+
   // The note file format; bodies beside it in storage/.
   void Store(CArchive& ar, int version) const;
   void Load(CArchive& ar);

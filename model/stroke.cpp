@@ -123,17 +123,17 @@ int Stroke::PointCount() const {
 }
 
 void Stroke::Translate(Point d) {
-  ForEachPointMut([d](Point& p) { p = Point{WrapAdd(p.x, d.x), WrapAdd(p.y, d.y)}; });
+  ForEachPointMut([d](Point& p) { p = Point{SatAdd(p.x, d.x), SatAdd(p.y, d.y)}; });
   Rect& r = m_rcBounds;
-  r = Rect{WrapAdd(r.left, d.x), WrapAdd(r.top, d.y), WrapAdd(r.right, d.x), WrapAdd(r.bottom, d.y)};
+  r = Rect{SatAdd(r.left, d.x), SatAdd(r.top, d.y), SatAdd(r.right, d.x), SatAdd(r.bottom, d.y)};
 }
 
 void Stroke::ApplyTransform() {
   const double sx = m_dScaleX;
   const double sy = m_dScaleY;
   const Point o = m_ptOffset;
-  auto mapX = [sx, o](std::int32_t x) { return WrapAdd(RoundToInt(x * sx), o.x); };
-  auto mapY = [sy, o](std::int32_t y) { return WrapAdd(RoundToInt(y * sy), o.y); };
+  auto mapX = [sx, o](std::int32_t x) { return SatAdd(RoundToInt(x * sx), o.x); };
+  auto mapY = [sy, o](std::int32_t y) { return SatAdd(RoundToInt(y * sy), o.y); };
   ForEachPointMut([&](Point& p) { p = Point{mapX(p.x), mapY(p.y)}; });
   // Edge by edge: a mirrored box stays inverted rather than being re-ordered.
   m_rcBounds = Rect{mapX(m_rcBounds.left), mapY(m_rcBounds.top), mapX(m_rcBounds.right),
@@ -144,15 +144,15 @@ void Stroke::ApplyTransform() {
 }
 
 void Stroke::RotateLeft(Size e) {
-  ForEachPointMut([e](Point& p) { p = Point{WrapSub(e.cy, p.y), p.x}; });
+  ForEachPointMut([e](Point& p) { p = Point{SatSub(e.cy, p.y), p.x}; });
   const Rect r = m_rcBounds;
-  m_rcBounds = Rect{WrapSub(e.cy, r.bottom), r.left, WrapSub(e.cy, r.top), r.right};
+  m_rcBounds = Rect{SatSub(e.cy, r.bottom), r.left, SatSub(e.cy, r.top), r.right};
 }
 
 void Stroke::RotateRight(Size e) {
-  ForEachPointMut([e](Point& p) { p = Point{p.y, WrapSub(e.cx, p.x)}; });
+  ForEachPointMut([e](Point& p) { p = Point{p.y, SatSub(e.cx, p.x)}; });
   const Rect r = m_rcBounds;
-  m_rcBounds = Rect{r.top, WrapSub(e.cx, r.right), r.bottom, WrapSub(e.cx, r.left)};
+  m_rcBounds = Rect{r.top, SatSub(e.cx, r.right), r.bottom, SatSub(e.cx, r.left)};
 }
 
 DrawObject* Stroke::Clone() const {

@@ -27,6 +27,8 @@ struct ImageDC {
 
 }  // namespace
 
+void DrawNoteImage(const Note& note, CDC& dc, double zoom) { RenderNote(note, dc, Point{0, 0}, zoom, true); }
+
 bool NoteImageSize(const Note& note, double zoom, int& width, int& height) {
   Size e;
   note.GetExtent(e);
@@ -37,7 +39,7 @@ bool NoteImageSize(const Note& note, double zoom, int& width, int& height) {
   return true;
 }
 
-bool ExportNotePng(const Note& note, double zoom, const std::string& path, std::string& error) {
+bool EncodeNotePng(const Note& note, double zoom, std::vector<std::uint8_t>& bytes, std::string& error) {
   if (!(zoom > 0.0) || !std::isfinite(zoom)) {
     error = "the zoom must be a positive number";
     return false;
@@ -61,10 +63,13 @@ bool ExportNotePng(const Note& note, double zoom, const std::string& path, std::
     return false;
   }
   image.dc.SelectObject(image.bitmap);
-  RenderNote(note, image.dc, Point{0, 0}, zoom, true);
+  DrawNoteImage(note, image.dc, zoom);
+  return EncodePng(image.bitmap->surface, bytes, error);
+}
 
+bool ExportNotePng(const Note& note, double zoom, const std::string& path, std::string& error) {
   std::vector<std::uint8_t> bytes;
-  if (!EncodePng(image.bitmap->surface, bytes, error)) return false;
+  if (!EncodeNotePng(note, zoom, bytes, error)) return false;
   try {
     AtomicFileWriter writer(path);
     writer.File().Write(bytes.data(), static_cast<UINT>(bytes.size()));

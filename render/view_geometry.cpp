@@ -19,9 +19,12 @@ std::int32_t RoundClamped(double v) { return TruncToInt(v + 0.5); }
 
 }  // namespace
 
-double ClampZoom(double zoom) { return zoom < kMinZoom ? kMinZoom : zoom; }
+double ClampZoom(double zoom) { return zoom < kMinZoom ? kMinZoom : zoom > kMaxZoom ? kMaxZoom : zoom; }
 
 Point ZoomAboutCentreScroll(Point scroll, Size client, double zoom, double newZoom) {
+  // The centre is kept for the zoom the view will show: zooming out at the
+  // minimum (or in at the maximum) must not scroll.
+  newZoom = ClampZoom(newZoom);
   const double halfW = client.cx * 0.5, halfH = client.cy * 0.5;
   const std::int32_t y = RoundClamped(((scroll.y + halfH) * (1.0 / zoom)) * newZoom - halfH);
   const std::int32_t x = RoundClamped(((scroll.x + halfW) * (1.0 / zoom)) * newZoom - halfW);
@@ -126,6 +129,42 @@ Point ClampScroll(Point s, Size total) {
 }
 
 Point ClampToScrollRange(Point s, Size total, Size client) {
-  const std::int32_t mx = std::max(0, total.cx - client.cx), my = std::max(0, total.cy - client.cy);
-  return Point{std::clamp(s.x, 0, mx), std::clamp(s.y, 0, my)};
+  // 64-bit: the total of ink far left of the paper is near the most negative
+  // int, and taking the client from it must not wrap.
+  auto limit = [](std::int32_t v, std::int32_t t, std::int32_t c) {
+    const long long max = std::max(0LL, static_cast<long long>(t) - c);
+    return static_cast<std::int32_t>(std::clamp<long long>(v, 0, max));
+  };
+  return Point{limit(s.x, total.cx, client.cx), limit(s.y, total.cy, client.cy)};
+}
+
+namespace {
+
+// Which edges of the box a handle drags, by index clockwise from the top left.
+struct HandleEdges {
+  bool left, top, right, bottom;
+};
+constexpr HandleEdges kHandleEdges[8] = {
+    {true, true, false, false},  {false, true, false, false}, {false, true, true, false},
+    {false, false, true, false}, {false, false, true, true},  {false, false, false, true},
+    {true, false, false, true},  {true, false, false, false},
+};
+
+}  // namespace
+
+HandleTransform HandleDragTransform(const Rect& start, int handle, Point p) {
+  const HandleEdges& edges = kHandleEdges[std::clamp(handle, 0, 7)];
+  const std::int64_t l = edges.left ? p.x : start.left;
+  const std::int64_t t = edges.top ? p.y : start.top;
+  const std::int64_t r = edges.right ? p.x : start.right;
+  const std::int64_t b = edges.bottom ? p.y : start.bottom;
+  double w0 = double(std::int64_t(start.right) - start.left);
+  double h0 = double(std::int64_t(start.bottom) - start.top);
+  if (w0 == 0.0) w0 = 1.0;
+  if (h0 == 0.0) h0 = 1.0;
+  // Always from the start box, so the pending transform never accumulates.
+  const double sx = double(r - l) / w0;
+  const double sy = double(b - t) / h0;
+  return HandleTransform{sx, sy,
+                         Point{RoundToInt(double(r) - start.right * sx), RoundToInt(double(b) - start.bottom * sy)}};
 }

@@ -5,16 +5,21 @@
 #include "model/geometry.h"
 
 inline constexpr double kMinZoom = 0.00001;
+// Doubling without end reaches infinity, where every pen position maps to
+// the origin and zooming out stays infinite; the largest power of two that a
+// note file keeps exactly is far past any use.
+inline constexpr double kMaxZoom = 32768.0;
 
 struct ZoomScroll {
   double zoom = 1.0;
   Point scroll;
 };
 
-// Raises a zoom below the minimum to it; no upper limit.
+// Limits a zoom to kMinZoom .. kMaxZoom; NaN stays NaN.
 double ClampZoom(double zoom);
 
-// Scroll position for newZoom that keeps the note point at the window centre.
+// Scroll position for newZoom (limited as ClampZoom does) that keeps the note
+// point at the window centre.
 Point ZoomAboutCentreScroll(Point scroll, Size client, double zoom, double newZoom);
 // The scroll position that shows the note point (x, y) at the client's centre.
 Point CentreScroll(double x, double y, Size client, double zoom);
@@ -57,3 +62,14 @@ Point ClampScroll(Point scroll, Size total);
 // Each coordinate limited to the scroll bar's range, 0 .. total - client
 // (never below 0): where scrolling to `scroll` actually arrives.
 Point ClampToScrollRange(Point scroll, Size total, Size client);
+
+// The pending transform of a selection handle drag: it maps the start box
+// (the lasso's outer bounds when the stylus went down) onto the box whose
+// dragged edges are at p. Handles are numbered clockwise from the top left;
+// dragging one across the opposite edge gives a negative scale, a mirror.
+struct HandleTransform {
+  double sx = 1.0;
+  double sy = 1.0;
+  Point offset;
+};
+HandleTransform HandleDragTransform(const Rect& start, int handle, Point p);

@@ -1,17 +1,25 @@
 // Note::Load: reads versions 1, 2 and 3. Damage inside a file is reported
 // and reading keeps what was sound; a file that is not a note fails whole.
 #include <cstdint>
+#include <new>
 #include <string>
 
 #include "model/note.h"
 #include "model/stroke.h"
 #include "storage/archive_io.h"
 #include "storage/note_format.h"
+#include "storage/note_load.h"
 #include "storage/note_text_io.h"
 
 namespace {
 
 Color GetColourBytes(const BYTE b[3]) { return Color(b[0]) | (Color(b[1]) << 8) | (Color(b[2]) << 16); }
+
+// A point that finds no memory must not be dropped quietly: the note would
+// look whole and a Save would write the loss over the file.
+void AddLoadedPoint(Stroke& stroke, Point p) {
+  if (!stroke.TryAddPoint(p)) throw std::bad_alloc();
+}
 
 // Coordinates wrap like the int32 they are; a damaged file cannot overflow.
 std::int32_t Offset(std::int32_t origin, std::uint32_t offset) { return std::int32_t(std::uint32_t(origin) + offset); }
@@ -20,7 +28,8 @@ class NoteReader {
  public:
   NoteReader(CArchive& ar, Note& note) : m_ar(ar), m_note(note) {}
 
-  void ReadVersion1();
+  // False when the records ran past the end of the file.
+  bool ReadVersion1();
   void ReadTagged();
 
  private:
@@ -82,7 +91,7 @@ void NoteReader::ReadRecordPoints(Stroke*& stroke, std::uint32_t count) {
     if (whole != 0 && stroke == nullptr) stroke = StartStroke();
     Stroke* const s = stroke;
     for (const BYTE* b = chunk; b != chunk + whole * kPointBytes; b += kPointBytes)
-      s->AddPoint(Point{Offset(ox, OffsetAt<kSize>(b)), Offset(oy, OffsetAt<kSize>(b + kSize))});
+      AddLoadedPoint(*s, Point{Offset(ox, OffsetAt<kSize>(b)), Offset(oy, OffsetAt<kSize>(b + kSize))});
     if (whole < want) return;
     count -= want;
   }
@@ -196,12 +205,12 @@ void NoteReader::ReadTagged() {
 
 // The flat layout of the first version. It has no end marker: the end of
 // the file simply ends it, without a report.
-void NoteReader::ReadVersion1() {
+bool NoteReader::ReadVersion1() {
   std::uint32_t strokes = 0;
-  if (!GetU32(m_ar, strokes)) return;
+  if (!GetU32(m_ar, strokes)) return false;
   for (std::uint32_t s = 0; s < strokes; ++s) {
     std::uint32_t width = 0, colour = 0, points = 0;
-    if (!GetU32(m_ar, width) || !GetU32(m_ar, colour) || !GetU32(m_ar, points)) return;
+    if (!GetU32(m_ar, width) || !GetU32(m_ar, colour) || !GetU32(m_ar, points)) return false;
     // These files came from pens without limits; keep the width to what
     // the current format can carry and the colour to its three bytes.
     const PenStyle pen{ClampPenWidth(std::int32_t(width)), Color(colour & 0xFFFFFF), 0};
@@ -211,7 +220,7 @@ void NoteReader::ReadVersion1() {
     Stroke* stroke = nullptr;
     for (std::uint32_t i = 0; i < points; ++i) {
       BYTE b[8];
-      if (m_ar.Read(b, 8) != 8) return;
+      if (m_ar.Read(b, 8) != 8) return false;
       std::uint32_t x = 0, y = 0;
       for (int k = 0; k < 4; ++k) {
         x |= std::uint32_t(b[k]) << (8 * k);
@@ -221,32 +230,38 @@ void NoteReader::ReadVersion1() {
         m_note.AppendStroke(pen);
         stroke = static_cast<Stroke*>(m_note.m_pLast);
       }
-      stroke->AddPoint(Point{std::int32_t(x), std::int32_t(y)});
+      AddLoadedPoint(*stroke, Point{std::int32_t(x), std::int32_t(y)});
     }
   }
+  return true;
 }
 
 }  // namespace
 
 void Note::Load(CArchive& ar) {
-  ClearRedo();
-  ClearMetadata();
-  m_nPaper = kDefaultPaper;
-  m_crPaper = kDefaultPaperColour;
-  m_crLines = kDefaultLineColour;
-  m_nLineSpacing = kDefaultLineSpacing;
-  m_nLineWidth = kDefaultLineWidth;
-  m_ptViewScroll = Point{};
-  m_dViewZoom = 1.0;
+  NoteLoadDetails details;
+  LoadNote(ar, *this, details);
+}
+
+void LoadNote(CArchive& ar, Note& note, NoteLoadDetails& details) {
+  note.ClearRedo();
+  note.ClearMetadata();
+  note.m_nPaper = kDefaultPaper;
+  note.m_crPaper = kDefaultPaperColour;
+  note.m_crLines = kDefaultLineColour;
+  note.m_nLineSpacing = kDefaultLineSpacing;
+  note.m_nLineWidth = kDefaultLineWidth;
+  note.m_ptViewScroll = Point{};
+  note.m_dViewZoom = 1.0;
 
   BYTE header[4];
   if (ar.Read(header, 4) != 4 || header[0] != 'Q' || header[1] != 'I' || header[2] != 'N') {
     ReportNoteProblem(kTextUnknownFormat, kCaptionCantLoad);
     return;
   }
-  NoteReader reader(ar, *this);
+  NoteReader reader(ar, note);
   switch (header[3]) {
-    case 1: reader.ReadVersion1(); break;
+    case 1: details.bVersion1CutShort = !reader.ReadVersion1(); break;
     case 2:
     case 3: reader.ReadTagged(); break;
     default: ReportNoteProblem(kTextVersionTooHigh, kCaptionCantLoad); break;

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Draws Scrivlet's toolbar strips and program icon.
 
-Writes app/resources/toolbar128.png (six 32 x 32 images), toolbar136.png
-(six 16 x 15 images), scrivlet.svg and scrivlet-<size>.png for the hicolor
+Writes app/resources/toolbar128.png (seven 32 x 32 images), toolbar136.png
+(seven 16 x 15 images), scrivlet.svg and scrivlet-<size>.png for the hicolor
 sizes. Only the standard library is used, so the pictures can be redrawn
 anywhere; the build itself uses the committed files and needs no image tools.
 
@@ -267,6 +267,21 @@ def draw_select(pm, s):
     pm.draw(Capsule((cx - 2.6 * s, cy + 1.6 * s), (cx + 2.6 * s, cy - 1.6 * s), 1.6 * s), "blue", outline=None)
 
 
+def draw_eraser(pm, s):
+    """A rubber lying aslant, its red end rubbing on the paper at the lower
+    left, where a short stroke of ink is half gone."""
+    length, at = pen_frame((2.2 * s, pm.h - 4.2 * s), (pm.w - 1.2 * s, 3.2 * s))
+    half = 2.9 * s
+    cells = pm.draw(Polygon([at(0, -half), at(length, -half), at(length, half), at(0, half)]), "blue")
+    split = length * 0.42
+    pm.paint(pm.mask(Polygon([at(-1, -half - 1), at(split, -half - 1), at(split, half + 1),
+                              at(-1, half + 1)])) & cells, "red")
+    pm.paint(pm.mask(Polygon([at(split, -half - 1), at(split + 0.9 * s, -half - 1), at(split + 0.9 * s, half + 1),
+                              at(split, half + 1)])) & cells, "white")
+    y = pm.h - 1.2 * s
+    pm.draw(Capsule((0.6 * s, y), (4.0 * s, y), 1.0 * s), "navy", outline=None)
+
+
 def toolbar_strip(w, h, s):
     images = []
     pen = draw_pen16 if s == 1 else (lambda pm, *a, **k: draw_pen(pm, s, *a, **k))
@@ -274,6 +289,7 @@ def toolbar_strip(w, h, s):
                  lambda pm: pen(pm, "red", "maroon", "maroon"),
                  lambda pm: pen(pm, "yellow", "olive", "red", pencil=True),
                  lambda pm: draw_select(pm, s),
+                 lambda pm: draw_eraser(pm, s),
                  lambda pm: draw_undo(pm, s),
                  lambda pm: draw_auto_scroll(pm, s)):
         pm = Pixmap(w, h)
@@ -415,8 +431,8 @@ def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "app", "resources")
     os.makedirs(out, exist_ok=True)
-    write_png(os.path.join(out, "toolbar128.png"), 6 * 32, 32, toolbar_strip(32, 32, 2))
-    write_png(os.path.join(out, "toolbar136.png"), 6 * 16, 15, toolbar_strip(16, 15, 1))
+    write_png(os.path.join(out, "toolbar128.png"), 7 * 32, 32, toolbar_strip(32, 32, 2))
+    write_png(os.path.join(out, "toolbar136.png"), 7 * 16, 15, toolbar_strip(16, 15, 1))
     with open(os.path.join(out, "scrivlet.svg"), "w") as f:
         f.write(icon_svg())
     for size in ICON_SIZES:

@@ -36,6 +36,7 @@ inline constexpr UINT ID_APP_QUIT = 32809;
 inline constexpr UINT ID_TOOLS_SAVE = 32810;
 inline constexpr UINT ID_TOOLS_SELECT = 32811;
 inline constexpr UINT ID_VIEW_FITSELECTION = 32812;
+inline constexpr UINT ID_TOOLS_ERASER = 32813;
 inline constexpr UINT ID_EDIT_ERASE = 32814;
 
 // Timers of the note view, both ticking every 10 ms.

@@ -1,5 +1,7 @@
 #include "view/scrivlet_view.h"
 
+#include "model/path_eraser.h"
+#include "platform/ui/clipboard.h"
 #include "platform/ui/command_bar.h"
 #include "storage/doc/scrivlet_doc.h"
 #include "view/command_ids.h"
@@ -50,6 +52,12 @@ BEGIN_MESSAGE_MAP(CScrivletView, CScrollView)
   ON_COMMAND(ID_TOOLS_SELECT, &CScrivletView::OnSelectTool)
   ON_COMMAND(ID_VIEW_FITSELECTION, &CScrivletView::OnFitSelection)
   ON_COMMAND(ID_EDIT_ERASE, &CScrivletView::OnEraseSelection)
+  ON_COMMAND(ID_TOOLS_ERASER, &CScrivletView::OnEraserTool)
+  ON_COMMAND(ID_EDIT_CUT, &CScrivletView::OnCut)
+  ON_COMMAND(ID_EDIT_COPY, &CScrivletView::OnCopy)
+  ON_COMMAND(ID_EDIT_PASTE, &CScrivletView::OnPaste)
+  ON_COMMAND(ID_EDIT_SELECT_ALL, &CScrivletView::OnSelectAll)
+  ON_MESSAGE(WM_CLIPBOARDUPDATE, &CScrivletView::OnClipboardUpdate)
 END_MESSAGE_MAP()
 
 CScrivletView::CScrivletView() {
@@ -108,11 +116,14 @@ int CScrivletView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   CheckFrameMenuItem(ID_VIEW_DOUBLEBUFFER, m_bDoubleBuffer != FALSE);
   CheckFrameButton(ID_TOOLS_AUTOSCROLL, TRUE);
   SetTimer(TIMER_KEY_SCROLL, TIMER_PERIOD_MS, nullptr);
+  AddClipboardFormatListener(this);
+  UpdateEditMarks();
   return result;
 }
 
 // The auto-scroll timer is left to end with the window.
 void CScrivletView::OnDestroy() {
+  RemoveClipboardFormatListener(this);
   KillTimer(TIMER_KEY_SCROLL);
   CScrollView::OnDestroy();
 }

@@ -2,6 +2,9 @@
 // commands. Its handlers live in one file per concern (view_*.cpp).
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "model/geometry.h"
 #include "model/stroke.h"
 #include "platform/gdi/cdc.h"
@@ -9,6 +12,7 @@
 
 class CScrivletDoc;
 class Note;
+class PathEraser;
 
 struct DoublePoint {
   double x = 0.0;
@@ -55,6 +59,20 @@ class CScrivletView : public CScrollView {
   void SelectionPenMove(CPoint s, Point p);
   void SelectionPenUp();
 
+  // The eraser: the tool, and the drag of the eraser tool or of a pen's
+  // eraser end (client pixels).
+  void SetEraserTool(bool bOn);
+  void EraserPenDown(CPoint s);
+  void EraserPenMove(CPoint s);
+  void EraserPenUp();
+  // Repaints the client boxes of strokes that are gone (note units).
+  void RepaintNoteBoxes(const std::vector<Rect>& boxes);
+
+  // The clipboard. A new lasso, closed, round the selected strokes; the
+  // greyed states of Cut, Copy and Paste.
+  void LassoSelection();
+  void UpdateEditMarks();
+
   // Zoom, fit and scrolling.
   void SetZoom(double dZoom, int nScrollX, int nScrollY);
   void ZoomAboutCentre(double dZoom);
@@ -83,6 +101,7 @@ class CScrivletView : public CScrollView {
   // released, a menu item of the frame's menu checked or not.
   void CheckFrameButton(UINT nID, BOOL bPressed);
   void CheckFrameMenuItem(UINT nID, bool bChecked);
+  void EnableFrameMenuItem(UINT nID, bool bEnabled);
 
   // The whole state, in declaration order.
   Stroke* m_pSelection = nullptr;  // owned
@@ -116,6 +135,10 @@ class CScrivletView : public CScrollView {
   HBITMAP m_hbmBuffer = nullptr;
   CDC m_dcBuffer;
   BOOL m_bDoubleBuffer = FALSE;
+  bool m_bEraserTool = false;
+  bool m_bErasing = false;                 // this press of the stylus erases
+  std::unique_ptr<PathEraser> m_pEraser;   // while erasing
+  Point m_ptEraserLast;                    // note units
 
  protected:
   int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -164,6 +187,12 @@ class CScrivletView : public CScrollView {
   void OnSelectTool();
   void OnFitSelection();
   void OnEraseSelection();
+  void OnEraserTool();
+  void OnCut();
+  void OnCopy();
+  void OnPaste();
+  void OnSelectAll();
+  LRESULT OnClipboardUpdate(WPARAM wParam, LPARAM lParam);
 
   DECLARE_MESSAGE_MAP()
 };

@@ -3,16 +3,17 @@
 #include <new>
 #include <optional>
 #include <string>
-#include <system_error>
 
 #include "platform/core/atomic_file_writer.h"
 #include "platform/core/file.h"
 #include "platform/core/file_exception.h"
+#include "platform/core/file_target.h"
 #include "platform/core/message_box.h"
 #include "platform/core/utf.h"
 #include "platform/ui/win_app.h"
 #include "storage/byte_stream.h"
 #include "storage/doc/file_dialog.h"
+#include "storage/doc/scrivlet_doc.h"
 #include "storage/note_svg.h"
 #include "view/scrivlet_view.h"
 
@@ -21,21 +22,6 @@ namespace {
 std::u16string AppCaption() {
   const LPCTSTR pszName = AfxGetAppName();
   return pszName != nullptr ? std::u16string(pszName) : std::u16string();
-}
-
-// The rename would replace a write-protected file as easily as any other;
-// the image only goes where it could have been written directly.
-bool MayReplace(const std::filesystem::path& target) {
-  std::error_code ec;
-  const std::filesystem::file_status status = std::filesystem::status(target, ec);
-  if (status.type() == std::filesystem::file_type::not_found) {
-    return true;
-  }
-  if (ec || !std::filesystem::is_regular_file(status)) {
-    return false;
-  }
-  CFile probe;
-  return probe.Open(target, CFile::modeWrite) != FALSE;
 }
 
 // Ends the wait cursor however the export ends.
@@ -61,18 +47,20 @@ void CScrivletView::OnExportSvg() {
   if (!dialog.ShowSave()) {
     return;
   }
-  const std::filesystem::path target(Utf16ToUtf8(dialog.m_szFile));
-
+  const std::filesystem::path target(Utf16ToFileName(dialog.m_szFile));
+  // The writer refuses what the user protected; the note's own file (under
+  // any of its names) is refused here, as the image would replace the ink.
+  const std::u16string& notePath = GetDocument()->GetPathName();
+  if (!notePath.empty() && NamesSameFile(target, Utf16ToFileName(notePath))) {
+    MessageBox(m_hWnd, u"Can't create the file\n\nThe image would replace the note itself.", AppCaption(), MB_OK);
+    return;
+  }
   std::optional<AtomicFileWriter> writer;
   try {
-    if (MayReplace(target)) {
-      writer.emplace(target);
-    }
-  } catch (const CFileException&) {
-    // No temporary file beside the target: the folder is missing or closed.
-  }
-  if (!writer) {
-    MessageBox(m_hWnd, u"Can't create the file", AppCaption(), MB_OK);
+    writer.emplace(target);
+  } catch (const CFileException& e) {
+    const std::string reason = "\"" + target.string() + "\": " + e.GetErrorMessage() + ".";
+    MessageBox(m_hWnd, u"Can't create the file\n\n" + Utf8ToUtf16(reason), AppCaption(), MB_OK);
     return;
   }
 

@@ -20,3 +20,11 @@ void CScrivletView::CheckFrameMenuItem(UINT nID, bool bChecked) {
     pMenu->CheckMenuItem(nID, MF_BYCOMMAND | (bChecked ? MF_CHECKED : MF_UNCHECKED));
   }
 }
+
+void CScrivletView::EnableFrameMenuItem(UINT nID, bool bEnabled) {
+  CFrameWnd* pFrame = GetParentFrame();
+  CMenu* pMenu = pFrame != nullptr ? pFrame->GetMenu() : nullptr;
+  if (pMenu != nullptr) {
+    pMenu->EnableMenuItem(nID, MF_BYCOMMAND | (bEnabled ? MF_ENABLED : MF_GRAYED));
+  }
+}

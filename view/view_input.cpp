@@ -71,13 +71,20 @@ void CScrivletView::RedrawBuffered() {
   m_bDoubleBuffer = bWasBuffered;
 }
 
-void CScrivletView::OnLButtonDown(UINT /*nFlags*/, CPoint point) {
+void CScrivletView::OnLButtonDown(UINT nFlags, CPoint point) {
   m_bMovingSelection = FALSE;
   m_ptLastPen = point;
   m_ptScrollAtPenDown = GetDeviceScrollPosition();
   m_bPenDown = TRUE;
+  // The pen's eraser end erases whatever the tool, for this press only; in
+  // read-only mode it is the stylus like the other end.
+  m_bErasing = !m_bReadOnly && (m_bEraserTool || (nFlags & MK_ERASER) != 0);
   if (m_bReadOnly && !m_bSelectTool) {
     return;  // the paper drag works from the anchor just kept
+  }
+  if (m_bErasing) {
+    EraserPenDown(point);
+    return;
   }
   if (!m_bSelectTool) {
     UpdateAutoScroll(point.y, FALSE);
@@ -111,6 +118,10 @@ void CScrivletView::OnMouseMove(UINT nFlags, CPoint point) {
     OnLButtonDown(nFlags, point);
     return;
   }
+  if (m_bErasing) {
+    EraserPenMove(point);
+    return;
+  }
   if (!m_bSelectTool) {
     UpdateAutoScroll(point.y, FALSE);
   }
@@ -135,6 +146,14 @@ void CScrivletView::OnMouseMove(UINT nFlags, CPoint point) {
 // the whole note again and lets the scrollable area grow with the new ink.
 void CScrivletView::OnLButtonUp(UINT /*nFlags*/, CPoint point) {
   if (m_bReadOnly && !m_bSelectTool) {
+    m_bPenDown = FALSE;
+    return;
+  }
+  if (m_bErasing) {
+    // As after Erase selection or Undo, the scroll range stays: a smaller
+    // one could move the paper away from under the eraser.
+    EraserPenUp();
+    m_bErasing = false;
     m_bPenDown = FALSE;
     return;
   }

@@ -9,9 +9,10 @@
 
 namespace {
 
-constexpr UINT kPenButtons[] = {ID_TOOLS_BLUEPEN, ID_TOOLS_REDPEN, ID_TOOLS_PENCIL};
+constexpr UINT kPenButtons[] = {ID_TOOLS_BLUEPEN, ID_TOOLS_REDPEN, ID_TOOLS_PENCIL, ID_TOOLS_ERASER};
 constexpr UINT kPenGroup[] = {ID_TOOLS_BLUEPEN,      ID_TOOLS_REDPEN,    ID_TOOLS_PENCIL,
-                              ID_TOOLS_YELLOWMARKER, ID_TOOLS_CUSTOMPEN, ID_TOOLS_SELECT};
+                              ID_TOOLS_YELLOWMARKER, ID_TOOLS_CUSTOMPEN, ID_TOOLS_SELECT,
+                              ID_TOOLS_ERASER};
 constexpr UINT kPaperItems[] = {ID_PAPER_BLANK, ID_PAPER_LINES, ID_PAPER_ELEMENTARY,
                                 ID_PAPER_CHEQUERED, ID_PAPER_QUADRILLED};
 
@@ -29,11 +30,13 @@ constexpr PresetPen kPencil{ID_TOOLS_PENCIL, 2, 3, 0x00A0A0A0, 0, true};
 constexpr PresetPen kYellowMarker{ID_TOOLS_YELLOWMARKER, 30, 60, 0x0000FFFF, 1, false};
 
 // The width follows the screen at the time of the command. The marker only
-// changes the ink, so a selection in progress stays.
+// changes the ink, so a selection in progress stays; every pen, the marker
+// too, ends the eraser, which could not write with it.
 void TakePreset(CScrivletView& view, const PresetPen& preset) {
   view.m_pen.width = CScrivletView::IsHighResScreen() ? preset.nHighResWidth : preset.nLowResWidth;
   view.m_pen.colour = preset.crColour;
   view.m_pen.marker = preset.nMarker;
+  view.SetEraserTool(false);
   if (preset.bDrawingTool) {
     view.SetSelectTool(false);
   }
@@ -91,11 +94,13 @@ void CScrivletView::OnYellowMarker() { TakePreset(*this, kYellowMarker); }
 // made here untouched. The check moves to Custom pen either way.
 void CScrivletView::OnCustomPen() {
   PromptForCustomPen(m_pen);
+  SetEraserTool(false);
   SetSelectTool(false);
   UpdatePenMarks(ID_TOOLS_CUSTOMPEN);
 }
 
 void CScrivletView::OnSelectTool() {
+  SetEraserTool(false);
   SetSelectTool(true);
   UpdatePenMarks(ID_TOOLS_SELECT);
 }

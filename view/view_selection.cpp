@@ -4,6 +4,7 @@
 
 #include "model/note.h"
 #include "model/stroke.h"
+#include "render/view_geometry.h"
 #include "storage/doc/scrivlet_doc.h"
 #include "view/scrivlet_view.h"
 
@@ -14,16 +15,6 @@ namespace {
 bool HandleHit(const RECT& square, CPoint s) {
   return square.left <= s.x && s.x <= square.right && square.top <= s.y && s.y <= square.bottom;
 }
-
-// Which edges of the box a handle drags, by index clockwise from the top left.
-struct HandleEdges {
-  bool left, top, right, bottom;
-};
-constexpr HandleEdges kHandleEdges[8] = {
-    {true, true, false, false},  {false, true, false, false}, {false, true, true, false},
-    {false, false, true, false}, {false, false, true, true},  {false, false, false, true},
-    {true, false, false, true},  {true, false, false, false},
-};
 
 // A mirror leaves the box edge for edge inverted; the lasso is ours alone, so
 // it is put back in order to stay hittable and keep its handles outside it.
@@ -83,24 +74,12 @@ void CScrivletView::SelectionPenMove(CPoint s, Point p) {
   }
   if (m_bResizingSelection) {
     const RECT& start = m_rcResizeStart;
-    const HandleEdges& edges = kHandleEdges[std::clamp(m_nHandle, 0, 7)];
-    const std::int64_t l = edges.left ? p.x : start.left;
-    const std::int64_t t = edges.top ? p.y : start.top;
-    const std::int64_t r = edges.right ? p.x : start.right;
-    const std::int64_t b = edges.bottom ? p.y : start.bottom;
-    double w0 = double(std::int64_t(start.right) - start.left);
-    double h0 = double(std::int64_t(start.bottom) - start.top);
-    if (w0 == 0.0) w0 = 1.0;
-    if (h0 == 0.0) h0 = 1.0;
-    // Always from the start box, so the pending transform never accumulates.
-    const double sx = double(r - l) / w0;
-    const double sy = double(b - t) / h0;
-    const Point offset{RoundToInt(double(r) - start.right * sx),
-                       RoundToInt(double(b) - start.bottom * sy)};
-    m_pSelection->m_dScaleX = sx;
-    m_pSelection->m_dScaleY = sy;
-    m_pSelection->m_ptOffset = offset;
-    GetNote().SetSelectedTransform(sx, sy, offset);
+    const HandleTransform h =
+        HandleDragTransform(Rect{start.left, start.top, start.right, start.bottom}, m_nHandle, p);
+    m_pSelection->m_dScaleX = h.sx;
+    m_pSelection->m_dScaleY = h.sy;
+    m_pSelection->m_ptOffset = h.offset;
+    GetNote().SetSelectedTransform(h.sx, h.sy, h.offset);
     RedrawBuffered();
     return;
   }
@@ -131,6 +110,7 @@ void CScrivletView::SelectionPenUp() {
   }
   GetNote().SelectByLasso(m_pSelection);
   DrawSelectionOverlay(true, nullptr);
+  UpdateEditMarks();
 }
 
 void CScrivletView::DropSelection() {
@@ -141,6 +121,7 @@ void CScrivletView::DropSelection() {
   delete m_pSelection;
   m_pSelection = nullptr;
   RedrawBuffered();
+  UpdateEditMarks();
 }
 
 void CScrivletView::OnEraseSelection() {

@@ -16,6 +16,7 @@
 #include "app/cli/cli_status.h"
 #include "platform/core/atomic_file_writer.h"
 #include "platform/core/file.h"
+#include "platform/core/file_target.h"
 #include "storage/byte_stream.h"
 #include "storage/note_svg.h"
 
@@ -144,9 +145,8 @@ int RunExportCommand(int argc, char** argv, int first) {
     return kCliFailed;
   }
 #endif
-  std::error_code ec1, ec2;
-  if (out != "-" && std::filesystem::weakly_canonical(out, ec1) == std::filesystem::weakly_canonical(args->note, ec2) &&
-      !ec1 && !ec2)
+  // Any name of the note (a link, a hard link, another spelling) is the note.
+  if (out != "-" && NamesSameFile(out, args->note))
     return CliUsageError("export: the image would replace the note '" + args->note + "'");
 
   Note note;

@@ -1,6 +1,9 @@
 #include "app/cli/cli_note.h"
 
 #include <cstdio>
+#include <new>
+#include <string>
+#include <vector>
 
 #include "app/cli/cli_status.h"
 #include "platform/core/archive.h"
@@ -8,6 +11,7 @@
 #include "platform/core/file.h"
 #include "platform/core/message_box.h"
 #include "platform/core/utf.h"
+#include "storage/note_load.h"
 
 namespace {
 
@@ -35,30 +39,76 @@ class PeekedFile : public CFile {
   UINT m_nServed = 0;
 };
 
+// The reports of one load, each distinct one once with how often it came:
+// a damaged note can repeat one report for every byte.
+class ReportTally {
+ public:
+  void Add(std::u16string_view caption, std::u16string_view text) {
+    for (Entry& e : m_entries) {
+      if (e.caption == caption && e.text == text) {
+        ++e.count;
+        return;
+      }
+    }
+    m_entries.push_back(Entry{std::u16string(caption), std::u16string(text), 1});
+  }
+
+  void Print() const {
+    for (const Entry& e : m_entries) {
+      std::string line = "scrivlet: " + Utf16ToUtf8(e.caption) + ": " + Utf16ToUtf8(e.text);
+      if (e.count > 1) line += " (" + std::to_string(e.count) + " times)";
+      std::fprintf(stderr, "%s\n", line.c_str());
+    }
+  }
+
+ private:
+  struct Entry {
+    std::u16string caption;
+    std::u16string text;
+    unsigned long long count;
+  };
+  std::vector<Entry> m_entries;
+};
+
 }  // namespace
 
 CliLoadResult LoadNoteForCli(const std::string& path, Note& note) {
   CliLoadResult result;
-  ScopedMessageBoxSink sink([&result](HWND, std::u16string_view text, std::u16string_view caption, UINT type) {
-    std::fprintf(stderr, "scrivlet: %s: %s\n", Utf16ToUtf8(caption).c_str(), Utf16ToUtf8(text).c_str());
-    if (caption == u"Can't load file") {
-      result.cantLoad = true;
-    } else {
-      result.damaged = true;
+  ReportTally tally;
+  {
+    ScopedMessageBoxSink sink([&](HWND, std::u16string_view text, std::u16string_view caption, UINT type) {
+      tally.Add(caption, text);
+      if (caption == u"Can't load file") {
+        result.cantLoad = true;
+      } else {
+        result.damaged = true;
+      }
+      return DefaultMessageBoxAnswer(type);
+    });
+    try {
+      CFile file(path, CFile::modeRead);
+      PeekedFile peeked(file);
+      if (peeked.HeadSize() == 4) result.version = peeked.Head()[3];
+      note.Clear();
+      CArchive ar(&peeked, CArchive::load);
+      NoteLoadDetails details;
+      LoadNote(ar, note, details);
+      result.opened = true;
+      if (details.bVersion1CutShort) {
+        tally.Add(u"Error", u"Error in note file - unexpected end of file");
+        result.damaged = true;
+      }
+    } catch (const CFileException& e) {
+      CliError("cannot read '" + path + "': " + e.GetErrorMessage());
+    } catch (const std::bad_alloc&) {
+      // What was read goes first: the report itself needs memory.
+      note.Clear();
+      result.opened = false;
+      result.outOfMemory = true;
     }
-    return DefaultMessageBoxAnswer(type);
-  });
-  try {
-    CFile file(path, CFile::modeRead);
-    PeekedFile peeked(file);
-    if (peeked.HeadSize() == 4) result.version = peeked.Head()[3];
-    note.Clear();
-    CArchive ar(&peeked, CArchive::load);
-    note.Load(ar);
-    result.opened = true;
-  } catch (const CFileException& e) {
-    CliError("cannot read '" + path + "': " + e.GetErrorMessage());
   }
+  tally.Print();
+  if (result.outOfMemory) CliError("Not enough memory to load '" + path + "'");
   return result;
 }
 

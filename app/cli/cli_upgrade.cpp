@@ -1,14 +1,13 @@
 // scrivlet upgrade NOTE.qin [-o OUT.qin]
 #include <cstdio>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "app/cli/cli_commands.h"
 #include "app/cli/cli_note.h"
 #include "app/cli/cli_output.h"
 #include "app/cli/cli_options.h"
 #include "app/cli/cli_status.h"
+#include "platform/core/file_target.h"
 
 namespace {
 
@@ -18,13 +17,6 @@ const char kUpgradeHelp[] =
     "file is replaced as a whole. A note that was damaged is never rewritten\n"
     "in place; give -o to keep what could be read.\n";
 
-// An output that is the note itself under another name (./NOTE, a link, a
-// hard link) replaces the note just as writing without -o would.
-bool IsSameFile(const std::string& a, const std::string& b) {
-  std::error_code ec;
-  return std::filesystem::equivalent(a, b, ec) && !ec;
-}
-
 }  // namespace
 
 int RunUpgradeCommand(int argc, char** argv, int first) {
@@ -33,7 +25,9 @@ int RunUpgradeCommand(int argc, char** argv, int first) {
   if (args->help) return PrintCliText(kUpgradeHelp);
   auto o = args->values.find("output");
   const std::string out = o == args->values.end() ? args->note : o->second;
-  const bool inPlace = o == args->values.end() || IsSameFile(out, args->note);
+  // An output that is the note itself under another name (./NOTE, a link, a
+  // hard link) replaces the note just as writing without -o would.
+  const bool inPlace = o == args->values.end() || NamesSameFile(out, args->note);
   if (out == "-") return CliUsageError("upgrade: the note cannot go to standard output");
 
   Note note;

@@ -11,6 +11,7 @@
 #include "app/cli/cli_commands.h"
 #include "app/cli/cli_output.h"
 #include "app/cli/cli_status.h"
+#include "platform/core/temporary_files.h"
 
 namespace {
 
@@ -110,7 +111,14 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
   if (argc < 2) return std::nullopt;
   const std::string command = argv[1];
   for (const Subcommand& c : kSubcommands) {
-    if (command == c.name) return c.run(argc, argv, 2);
+    if (command != c.name) continue;
+    if (command == "export" || command == "upgrade") {
+      // Interrupted, the command leaves no half-written file behind and ends
+      // by the signal, as a shell expects.
+      RemoveTemporaryFilesOnSignals();
+      TreatFileSizeLimitAsWriteError();
+    }
+    return c.run(argc, argv, 2);
   }
   if (command == "--help" || command == "-h" || command == "help") return PrintCliText(kHelp);
   if (command == "--version") return PrintCliText(kVersion);

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr UINT kToolTipIds[CMainFrame::kToolTipCount] = {65000, 65001, 65002, 65004, 65007,
-                                                         65008, 65009, 65012, 65010, 65011};
+constexpr UINT kToolTipIds[CMainFrame::kToolTipCount] = {65000, 65001, 65002, 65004, 65007, 65008,
+                                                         65009, 65012, 65013, 65010, 65011};
 constexpr DWORD kCommandBarStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP;
 constexpr DWORD kToolTipBarStyles = CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_FIXED;
 

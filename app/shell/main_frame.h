@@ -9,7 +9,7 @@ class CMainFrame : public CFrameWnd {
   DECLARE_DYNCREATE(CMainFrame)
 
  public:
-  static constexpr int kToolTipCount = 10;
+  static constexpr int kToolTipCount = 11;
 
   CMainFrame();
   ~CMainFrame() override;

@@ -25,6 +25,8 @@ std::vector<ACCEL> NoteAccelerators() {
       {kCtrl, 'X', ID_EDIT_CUT},
       {kCtrl, 'C', ID_EDIT_COPY},
       {kCtrl, 'V', ID_EDIT_PASTE},
+      {kCtrl, 'A', ID_EDIT_SELECT_ALL},
+      {kCtrl, 'E', ID_TOOLS_ERASER},
       // Ctrl and the + key with or without Shift (Ctrl+= on layouts where +
       // is shifted), and the keypad's.
       {kCtrl, WORD(VK_OEM_PLUS), ID_VIEW_ZOOMIN},

@@ -13,6 +13,13 @@ MenuResourceItem Item(const char* text, UINT id, bool checked = false) {
   return item;
 }
 
+// The view enables it once it knows what there is to copy or paste.
+MenuResourceItem GreyedItem(const char* text, UINT id) {
+  MenuResourceItem item = Item(text, id);
+  item.bGrayed = true;
+  return item;
+}
+
 MenuResourceItem Separator() {
   MenuResourceItem item;
   item.bSeparator = true;
@@ -31,10 +38,16 @@ std::vector<MenuResourceItem> EditMenu() {
       Item("Undo", ID_EDIT_UNDO),
       Item("Redo", ID_EDIT_REDO),
       Separator(),
+      GreyedItem("Cut", ID_EDIT_CUT),
+      GreyedItem("Copy", ID_EDIT_COPY),
+      GreyedItem("Paste", ID_EDIT_PASTE),
+      Item("Select all", ID_EDIT_SELECT_ALL),
+      Separator(),
       Item("Rotate left", ID_EDIT_ROTATELEFT),
       Item("Rotate right", ID_EDIT_ROTATERIGHT),
       Separator(),
       Item("Select", ID_TOOLS_SELECT),
+      Item("Eraser", ID_TOOLS_ERASER),
       // The view takes Delete itself; the frame's keys cannot name it.
       Item("Erase selection\tDel", ID_EDIT_ERASE),
   };

@@ -42,6 +42,11 @@ const std::vector<StringResource>& ScrivletStrings() {
       {ID_APP_QUIT, "Exit from Scrivlet"},
       {ID_TOOLS_SELECT, "Select strokes with a lasso\nSelect"},
       {ID_EDIT_ERASE, "Erase the selected strokes\nErase selection"},
+      {ID_TOOLS_ERASER, "Erase the strokes the stylus touches\nEraser"},
+      {ID_EDIT_CUT, "Move the selected strokes to the clipboard\nCut"},
+      {ID_EDIT_COPY, "Copy the selected strokes to the clipboard\nCopy"},
+      {ID_EDIT_PASTE, "Add the ink of the clipboard\nPaste"},
+      {ID_EDIT_SELECT_ALL, "Select all the ink\nSelect all"},
 
       // Tooltips of the command bar buttons.
       {65000, "New"},
@@ -57,6 +62,7 @@ const std::vector<StringResource>& ScrivletStrings() {
       {65010, "Undo"},
       {65011, "Auto scroll"},
       {65012, "Select"},
+      {65013, "Eraser"},
   };
   return strings;
 }

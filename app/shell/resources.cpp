@@ -12,8 +12,8 @@ constexpr const char* kLargeStrip = ":/scrivlet/toolbar128.png";
 constexpr const char* kSmallStrip = ":/scrivlet/toolbar136.png";
 constexpr const char* kIcon = ":/scrivlet/icon128.png";
 // One image per button of the note's toolbar: three pens, the selection tool,
-// Undo and Auto scroll.
-constexpr int kImageCount = 6;
+// the eraser, Undo and Auto scroll.
+constexpr int kImageCount = 7;
 
 BitmapResource ReadImage(const char* path) {
   BitmapResource bitmap;
@@ -35,8 +35,8 @@ BitmapResource ReadImage(const char* path) {
 // Should a strip be missing from the build, each button still gets a
 // distinct square so that the bar stays usable.
 BitmapResource PlaceholderStrip(int cxImage, int cyImage) {
-  constexpr std::uint32_t colours[kImageCount] = {0xFF000080, 0xFF800000, 0xFFA0A0A0,
-                                                  0xFF606060, 0xFF404040, 0xFF008000};
+  constexpr std::uint32_t colours[kImageCount] = {0xFF000080, 0xFF800000, 0xFFA0A0A0, 0xFF606060,
+                                                  0xFFFF8080, 0xFF404040, 0xFF008000};
   BitmapResource bitmap{cxImage * kImageCount, cyImage, {}};
   bitmap.pixels.resize(std::size_t(bitmap.width) * std::size_t(cyImage), 0);
   for (int y = 2; y < cyImage - 2; ++y) {

@@ -22,8 +22,8 @@ const std::vector<StringResource>& ScrivletStrings();
 MenuResource NoteMenu();
 MenuResource DocListMenu();
 std::vector<ACCEL> NoteAccelerators();
-// Six image buttons: three pens, the selection tool, a separator, Undo and
-// Auto scroll.
+// Seven image buttons: three pens, the selection tool, the eraser, a
+// separator, Undo and Auto scroll.
 ToolBarResource NoteToolBar(int cxImage, int cyImage);
 
 void RegisterScrivletResources();

@@ -45,7 +45,7 @@ std::vector<QPolygon> QtPolylines(const Scene& scene) {
   return out;
 }
 
-void QPainterPaint(const std::vector<QPolygon>& strokes, int width) {
+void QPainterPaint(const std::vector<QPolygon>& strokes, int width, bool antialias) {
   static QImage image(kW, kH, QImage::Format_RGB32);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing, false);
@@ -54,6 +54,10 @@ void QPainterPaint(const std::vector<QPolygon>& strokes, int width) {
   for (int y = 0; y <= kH; y += kRulingStep) p.drawLine(0, y, kW, y);
   p.setPen(QPen(QColor(kLine[0], kLine[1], kLine[2]), 1));
   for (int y = 0; y <= kH; y += kRulingStep) p.drawLine(0, y, kW, y);
+  // The ruling stays on whole pixels; only the ink is smoothed, the pixel
+  // centres being where our points lie.
+  p.setRenderHint(QPainter::Antialiasing, antialias);
+  if (antialias) p.translate(0.5, 0.5);
   p.setPen(QPen(QColor(0, 0, 255), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   for (const QPolygon& s : strokes) p.drawPolyline(s);
 }
@@ -92,8 +96,8 @@ void CairoPaint(const Scene& scene, bool antialias) {
   cairo_surface_flush(surface);
 }
 
-double QPainterMs(const std::vector<QPolygon>& strokes, int width) {
-  return BestMs([&] { QPainterPaint(strokes, width); });
+double QPainterMs(const std::vector<QPolygon>& strokes, int width, bool antialias) {
+  return BestMs([&] { QPainterPaint(strokes, width, antialias); });
 }
 
 double CairoMs(const Scene& scene, bool antialias) {

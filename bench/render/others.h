@@ -13,9 +13,9 @@
 std::vector<QPolygon> QtPolylines(const Scene& scene);
 
 // Milliseconds of one full repaint of 480 x 640, the best of a few runs.
-double QPainterMs(const std::vector<QPolygon>& strokes, int width);
+double QPainterMs(const std::vector<QPolygon>& strokes, int width, bool antialias);
 double CairoMs(const Scene& scene, bool antialias);
 
 // One repaint, for the benchmark loops.
-void QPainterPaint(const std::vector<QPolygon>& strokes, int width);
+void QPainterPaint(const std::vector<QPolygon>& strokes, int width, bool antialias);
 void CairoPaint(const Scene& scene, bool antialias);

@@ -93,7 +93,7 @@ void OursAgainstOthers(benchmark::State& state, const Scene& scene) {
       static_cast<double>(GetGdiCounters().pensDeleted - deletedBefore - 2 * repaints);
   state.counters["new_cache_entries"] = PenCacheSize(GetPenCache()) - entries;
   const double ours = BestMs([&] { view.Paint(*note, all, 1.0, Point{0, 0}); });
-  const double qp = QPainterMs(QtPolylines(scene), scene.width), ca = CairoMs(scene, false), caa = CairoMs(scene, true);
+  const double qp = QPainterMs(QtPolylines(scene), scene.width, false), ca = CairoMs(scene, false), caa = CairoMs(scene, true);
   state.counters["ours_ms"] = ours;
   state.counters["qpainter_ms"] = qp;
   state.counters["cairo_ms"] = ca;
@@ -193,9 +193,9 @@ BENCHMARK(BM_Ours_NoteFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void BM_QPainter_Dense(benchmark::State& state) {
   const Scene scene = DensePage(static_cast<int>(state.range(0)));
   const std::vector<QPolygon> strokes = QtPolylines(scene);
-  for (auto _ : state) QPainterPaint(strokes, scene.width);
+  for (auto _ : state) QPainterPaint(strokes, scene.width, state.range(1) != 0);
 }
-BENCHMARK(BM_QPainter_Dense)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QPainter_Dense)->Args({1, 0})->Args({4, 0})->Args({1, 1})->Args({2, 1})->Args({4, 1})->Unit(benchmark::kMillisecond);
 
 void BM_Cairo_Dense(benchmark::State& state) {
   const Scene scene = DensePage(static_cast<int>(state.range(0)));

@@ -1,75 +1,64 @@
 #include "platform/core/atomic_file_writer.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
-#include <random>
-#include <string>
-#include <system_error>
+#include <cstdlib>
+
+#include "platform/core/in_place_write.h"
+#include "platform/core/temporary_files.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
-// Writes through a symbolic link land beside the file it names, so the
-// rename replaces that file and keeps the link.
-std::filesystem::path ResolveTarget(const std::filesystem::path& target) {
-  std::error_code ec;
-  if (std::filesystem::is_symlink(target, ec)) {
-    auto resolved = std::filesystem::weakly_canonical(target, ec);
-    if (!ec) return resolved;
-  }
-  return target;
-}
-
-int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temp) {
-  static std::atomic<unsigned> counter{0};
-  std::random_device seed;
-  std::filesystem::path dir = target.parent_path();
-  std::string base = ".";
-  base += target.filename().string();
-  base += '.';
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string name = base;
-    name += std::to_string(::getpid());
-    name += '-';
-    name += std::to_string(counter++);
-    name += '-';
-    name += std::to_string(seed() & 0xFFFFFF);
-    name += ".tmp";
-    temp = dir.empty() ? std::filesystem::path(name) : dir / name;
-    // 0666 lets the umask decide, as for any newly created file.
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  errno = EEXIST;
-  return -1;
-}
-
-void SyncDirectory(const std::filesystem::path& target) {
-  std::filesystem::path dir = target.parent_path();
-  if (dir.empty()) dir = ".";
-  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void SyncDirectory(const fs::path& target) {
+  const int fd = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;  // the rename is done; a directory we cannot open is not worth failing for
   ::fsync(fd);
   ::close(fd);
 }
 
-}  // namespace
-
-int AtomicFileWriter::OpenTemporary(const std::filesystem::path& target, std::filesystem::path& temp) {
-  int fd = CreateTemporary(target, temp);
+// Staging for an in-place write in a folder we may not create files in: a
+// file without a name, gone with the process whatever happens.
+int OpenAnonymousStaging(const fs::path& target) {
+  const char* tmp = std::getenv("TMPDIR");
+  const fs::path folder = tmp != nullptr && *tmp != '\0' ? tmp : "/tmp";
+  int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (fd < 0) fd = ::memfd_create("scrivlet-staging", MFD_CLOEXEC);
   if (fd < 0) CFileException::ThrowErrno(errno, target);
-  // A replaced file keeps its permissions.
-  struct stat st {};
-  if (::stat(target.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
   return fd;
 }
 
-AtomicFileWriter::AtomicFileWriter(const std::filesystem::path& target)
-    : m_target(ResolveTarget(target)), m_file(OpenTemporary(m_target, m_temp), {}) {
-  m_file.SetFilePath(m_temp);
+// Errors of the temporary file are the target's errors to the user.
+CFileException AboutTarget(const CFileException& e, const fs::path& target) {
+  return CFileException(e.m_cause, e.m_lOsError, target, e.GetErrorMessage());
+}
+
+}  // namespace
+
+int AtomicFileWriter::OpenStaging() {
+  TreatFileSizeLimitAsWriteError();
+  m_bInPlace = m_state.bExists && (m_state.links > 1 || !m_state.bFolderWritable);
+  if (m_bInPlace && !m_state.bFolderWritable) return OpenAnonymousStaging(m_target);
+  const fs::path folder = m_target.parent_path();
+  RemoveStaleTemporaryFiles(folder);
+  // A new file gets what the umask gives any new file; a replacement starts
+  // private and takes the old file's mode at the commit.
+  try {
+    return CreateTemporaryFile(folder, m_state.bExists ? 0600 : 0666, m_temp);
+  } catch (const CFileException& e) {
+    m_temp.clear();
+    throw AboutTarget(e, m_target);
+  }
+}
+
+AtomicFileWriter::AtomicFileWriter(const fs::path& target)
+    : m_target(ResolveFilePath(target)), m_state(ExamineFileTarget(m_target)), m_file(OpenStaging(), {}) {
+  m_file.SetFilePath(m_temp.empty() ? m_target : m_temp);
 }
 
 AtomicFileWriter::~AtomicFileWriter() { Abandon(); }
@@ -78,7 +67,23 @@ void AtomicFileWriter::Abandon() {
   if (m_bDone) return;
   m_bDone = true;
   m_file.Abort();
-  ::unlink(m_temp.c_str());
+  if (!m_temp.empty()) {
+    ::unlink(m_temp.c_str());
+    ForgetTemporaryFile(m_temp);
+  }
+}
+
+void AtomicFileWriter::Rename() {
+  if (m_state.bExists) {
+    // Owner first: a change of owner clears the set-id bits that the mode
+    // then puts back where the system allows. Refusals are expected for
+    // files of other users and do not stop the save.
+    [[maybe_unused]] const int owned = ::fchown(m_file.GetHandle(), m_state.uid, m_state.gid);
+    ::fchmod(m_file.GetHandle(), m_state.mode);
+  }
+  m_file.Close();
+  if (::rename(m_temp.c_str(), m_target.c_str()) != 0) CFileException::ThrowErrno(errno, m_target);
+  ForgetTemporaryFile(m_temp);
 }
 
 void AtomicFileWriter::Commit() {
@@ -86,18 +91,17 @@ void AtomicFileWriter::Commit() {
   try {
     m_file.Flush();
     m_file.Sync();
-    m_file.Close();
+    if (m_bInPlace) {
+      ReplaceContentsInPlace(m_target, m_file.GetHandle(), m_state.bFolderWritable);
+      Abandon();  // the staging file goes; the target holds its bytes now
+    } else {
+      Rename();
+      m_bDone = true;
+      SyncDirectory(m_target);
+    }
   } catch (const CFileException& e) {
     Abandon();
-    // Reported against the file the user named, not the temporary one.
-    throw CFileException(e.m_cause, e.m_lOsError, m_target, e.GetErrorMessage());
+    throw AboutTarget(e, m_target);
   }
-  if (::rename(m_temp.c_str(), m_target.c_str()) != 0) {
-    int err = errno;
-    Abandon();
-    CFileException::ThrowErrno(err, m_target);
-  }
-  m_bDone = true;
   m_bCommitted = true;
-  SyncDirectory(m_target);
 }

@@ -30,9 +30,9 @@ void AppendUtf16(std::u16string& out, char32_t c) {
   }
 }
 
-}  // namespace
-
-std::string Utf16ToUtf8(std::u16string_view text) {
+// Invalid input becomes U+FFFD, or with bEscape the lone surrogate that
+// keeps the byte (or, back the other way, the byte it keeps).
+std::string ToUtf8(std::u16string_view text, bool bEscape) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -40,6 +40,9 @@ std::string Utf16ToUtf8(std::u16string_view text) {
     if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
       c = 0x10000 + ((c - 0xD800) << 10) + (char32_t(text[i + 1]) - 0xDC00);
       ++i;
+    } else if (bEscape && c >= 0xDC80 && c <= 0xDCFF) {
+      out += char(c - 0xDC00);
+      continue;
     } else if (c >= 0xD800 && c <= 0xDFFF) {
       c = 0xFFFD;
     }
@@ -48,15 +51,16 @@ std::string Utf16ToUtf8(std::u16string_view text) {
   return out;
 }
 
-std::u16string Utf8ToUtf16(std::string_view text) {
+std::u16string ToUtf16(std::string_view text, bool bEscape) {
   std::u16string out;
   out.reserve(text.size());
   std::size_t i = 0;
   while (i < text.size()) {
     auto b = static_cast<unsigned char>(text[i]);
+    const char32_t bad = bEscape ? char32_t(0xDC00 + b) : char32_t(0xFFFD);
     int extra = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : -1;
     if (extra < 0) {
-      AppendUtf16(out, 0xFFFD);
+      AppendUtf16(out, bad);
       ++i;
       continue;
     }
@@ -70,7 +74,7 @@ std::u16string Utf8ToUtf16(std::string_view text) {
     }
     static constexpr char32_t kMin[4] = {0, 0x80, 0x800, 0x10000};
     if (!ok || c < kMin[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-      AppendUtf16(out, 0xFFFD);
+      AppendUtf16(out, bad);
       ++i;
       continue;
     }
@@ -79,3 +83,13 @@ std::u16string Utf8ToUtf16(std::string_view text) {
   }
   return out;
 }
+
+}  // namespace
+
+std::string Utf16ToUtf8(std::u16string_view text) { return ToUtf8(text, false); }
+
+std::u16string Utf8ToUtf16(std::string_view text) { return ToUtf16(text, false); }
+
+std::u16string FileNameToUtf16(std::string_view bytes) { return ToUtf16(bytes, true); }
+
+std::string Utf16ToFileName(std::u16string_view text) { return ToUtf8(text, true); }

@@ -6,6 +6,7 @@
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/pixel_rows.h"
 #include "platform/gdi/raster.h"
+#include "platform/gdi/smooth_raster.h"
 
 namespace {
 
@@ -140,6 +141,12 @@ BOOL DeviceContext::Polyline(const POINT* points, int count) {
   if (m_pen == nullptr || m_pen->style == PS_NULL || m_surface.IsEmpty() || Empty(m_clip)) return TRUE;
   const RECT clip{m_clip.left + m_origin.x, m_clip.top + m_origin.y, m_clip.right + m_origin.x,
                   m_clip.bottom + m_origin.y};
+  if (m_pen->style == PS_SOLID && SmoothInk() && !m_bWholePixelLine) {
+    SmoothRasterizer smooth(m_surface, clip, m_pen->color);
+    smooth.Polyline(points, count, m_origin.x, m_origin.y, m_pen->width);
+    m_dirty = Unite(m_dirty, smooth.Touched());
+    return TRUE;
+  }
   Rasterizer r(m_surface, clip, m_pen->color);
   if (m_pen->width <= 1) {
     // A Polyline starts its dash pattern afresh; LineTo continues it from
@@ -157,8 +164,10 @@ BOOL DeviceContext::Polyline(const POINT* points, int count) {
 void DeviceContext::StrokeTo(POINT from, POINT to) {
   const POINT pts[2] = {from, to};
   m_bContinueDash = true;
+  m_bWholePixelLine = from.x == to.x || from.y == to.y;
   DeviceContext::Polyline(pts, 2);
   m_bContinueDash = false;
+  m_bWholePixelLine = false;
 }
 
 int DeviceContext::FillRect(const RECT& rect, HBRUSH brush) {

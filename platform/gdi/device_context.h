@@ -79,5 +79,6 @@ class DeviceContext {
   POINT m_position{};
   long m_dashPhase = 0;
   bool m_bContinueDash = false;
+  bool m_bWholePixelLine = false;  // a LineTo along a row or column
   CDC* m_pWrapper = nullptr;
 };

@@ -1,4 +1,5 @@
-// PNG encoding of a pixel surface (8-bit RGB, no alpha).
+// PNG encoding: of a pixel surface (8-bit RGB, no alpha), and of straight
+// 0xAARRGGBB pixels (8-bit RGBA).
 #pragma once
 
 #include <cstdint>
@@ -9,3 +10,7 @@
 
 // Appends the PNG file bytes to out; false with a reason in error on failure.
 bool EncodePng(const PixelSurface& surface, std::vector<std::uint8_t>& out, std::string& error);
+
+// width x height pixels, rows top-down without gaps.
+bool EncodePngWithAlpha(int width, int height, const std::uint32_t* argb, std::vector<std::uint8_t>& out,
+                        std::string& error);

@@ -124,7 +124,8 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
       return pTemplate != nullptr && pTemplate->OpenDocumentFile(nullptr) != nullptr;
     }
     case CCommandLineInfo::FileOpen: {
-      const std::u16string name = Utf8ToUtf16(rCmdInfo.m_strFileName);
+      // The name is the bytes the shell passed, valid UTF-8 or not.
+      const std::u16string name = FileNameToUtf16(rCmdInfo.m_strFileName);
       if (IsNewFileName(rCmdInfo.m_strFileName)) {
         return OpenNewDocumentNamed(name.c_str()) != nullptr;
       }

@@ -1,5 +1,6 @@
 #include "platform/ui/document.h"
 
+#include "platform/core/file_target.h"
 #include "platform/core/message_box.h"
 #include "platform/core/utf.h"
 #include "platform/ui/doc_list_folder.h"
@@ -15,17 +16,17 @@
 
 namespace {
 
-std::filesystem::path PathOf(std::u16string_view text) { return Utf16ToUtf8(text); }
+// Paths travel as UTF-16 that keeps every byte of the name (utf.h).
+std::filesystem::path PathOf(std::u16string_view text) { return Utf16ToFileName(text); }
+
+std::u16string TextOf(const std::filesystem::path& path) { return FileNameToUtf16(path.native()); }
 
 std::u16string_view ViewOf(LPCTSTR text) {
   return text == nullptr ? std::u16string_view() : std::u16string_view(text);
 }
 
 bool SameFile(const std::u16string& a, const std::u16string& b) {
-  std::error_code error;
-  const auto canonicalA = std::filesystem::weakly_canonical(PathOf(a), error);
-  const auto canonicalB = std::filesystem::weakly_canonical(PathOf(b), error);
-  return error ? a == b : canonicalA == canonicalB;
+  return a == b || NamesSameFile(PathOf(a), PathOf(b));
 }
 
 }  // namespace
@@ -48,12 +49,13 @@ CDocument::~CDocument() {
   }
 }
 
+// The folders are resolved as the system resolves them (DIR/link/.. is the
+// folder the link leads to, not DIR), so Save reaches the file that was
+// opened; the name itself is kept, a link included.
 void CDocument::SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU) {
-  std::error_code error;
   const std::filesystem::path path = PathOf(ViewOf(lpszPathName));
-  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-  m_strPathName = Utf8ToUtf16((error ? path : absolute).lexically_normal().string());
-  const std::u16string title = Utf8ToUtf16(path.stem().string());
+  m_strPathName = TextOf(ResolveFolderPath(path));
+  const std::u16string title = TextOf(path.stem());
   SetTitle(title.c_str());
 }
 
@@ -132,7 +134,7 @@ BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName) {
         Serialize(ar);
       });
   if (!result.bOpened) {
-    if (bContentsGone) {
+    if (bContentsGone || result.bOutOfMemory) {
       // Reading broke off: what is left belongs to neither file, so it must
       // not stay under the old file's name, where Save would write it.
       OnNewDocument();
@@ -141,6 +143,10 @@ BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName) {
         SetTitle(name.c_str());
       }
       UpdateAllViews(nullptr);
+    }
+    if (result.bOutOfMemory) {
+      // Told only now: the part that was read is gone, so the box has room.
+      ReportOutOfMemoryWhileLoading(PathOf(ViewOf(lpszPathName)));
     }
     return FALSE;
   }
@@ -198,8 +204,8 @@ BOOL CDocument::DoSave(LPCTSTR lpszPathName, BOOL bReplace) {
       proposed = (baseName.empty() ? u"Untitled" : baseName) + extension;
     } else {
       const std::filesystem::path current = PathOf(m_strPathName);
-      folder = Utf8ToUtf16(current.parent_path().string());
-      proposed = Utf8ToUtf16(current.filename().string());
+      folder = TextOf(current.parent_path());
+      proposed = TextOf(current.filename());
     }
     std::u16string file(2048, u'\0');
     proposed.copy(file.data(), std::min(proposed.size(), file.size() - 1));

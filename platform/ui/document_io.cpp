@@ -8,6 +8,8 @@
 #include "platform/core/utf.h"
 
 #include <exception>
+#include <new>
+#include <string>
 
 namespace {
 
@@ -32,6 +34,9 @@ BOOL Reporting(const std::filesystem::path& path, bool bSaving, Body body) {
     // The document's own file, even when a temporary file failed.
     Report(path, bSaving, e.GetErrorMessage());
   } catch (const std::bad_alloc&) {
+    if (!bSaving) {
+      throw;  // the caller frees what was read before it says so
+    }
     Report(path, bSaving, "Not enough memory");
   } catch (const std::exception& e) {
     Report(path, bSaving, e.what());
@@ -41,31 +46,74 @@ BOOL Reporting(const std::filesystem::path& path, bool bSaving, Body body) {
 
 }  // namespace
 
+namespace {
+
+// The first report of a load and how many followed it.
+struct GatheredReports {
+  HWND owner = nullptr;
+  std::u16string text;
+  std::u16string caption;
+  UINT type = MB_OK;
+  unsigned long long count = 0;
+
+  void Add(HWND boxOwner, std::u16string_view boxText, std::u16string_view boxCaption, UINT boxType) {
+    if (count++ == 0) {
+      owner = boxOwner;
+      text = boxText;
+      caption = boxCaption;
+      type = boxType;
+    }
+  }
+
+  // Shown through the sink that was there before the load.
+  void Show() const {
+    if (count == 0) {
+      return;
+    }
+    std::u16string shown = text;
+    if (count == 2) {
+      shown += u"\n\n(1 more problem was found in this note.)";
+    } else if (count > 2) {
+      shown += u"\n\n(" + Utf8ToUtf16(std::to_string(count - 1)) + u" more problems were found in this note.)";
+    }
+    MessageBox(owner, shown, caption, type);
+  }
+};
+
+}  // namespace
+
 DocumentLoadResult LoadDocumentFile(const std::filesystem::path& path,
                                     const std::function<void(CArchive&)>& serialize) {
   DocumentLoadResult result;
-  // Count what is reported while the file is read, and pass it on to the
-  // sink that was there before (which may be the default, empty one).
-  bool bReported = false;
-  MessageBoxSink outer;
-  outer = SetMessageBoxSink([&](HWND owner, std::u16string_view text, std::u16string_view caption,
-                                UINT type) {
-    bReported = true;
-    MessageBoxSink self = SetMessageBoxSink(outer);
-    const int answer = MessageBox(owner, text, caption, type);
-    SetMessageBoxSink(std::move(self));
-    return answer;
-  });
-  result.bOpened = Reporting(path, false, [&] {
-    CFile file(path, CFile::modeRead | CFile::shareDenyWrite);
-    CArchive archive(&file, CArchive::load);
-    serialize(archive);
-    archive.Close();
-    file.Close();
-  });
-  SetMessageBoxSink(std::move(outer));
-  result.bReportedProblems = bReported;
+  GatheredReports reports;
+  {
+    ScopedMessageBoxSink gather([&](HWND owner, std::u16string_view text, std::u16string_view caption, UINT type) {
+      reports.Add(owner, text, caption, type);
+      return DefaultMessageBoxAnswer(type);
+    });
+    try {
+      result.bOpened = Reporting(path, false, [&] {
+        CFile file(path, CFile::modeRead | CFile::shareDenyWrite);
+        CArchive archive(&file, CArchive::load);
+        serialize(archive);
+        archive.Close();
+        file.Close();
+      });
+    } catch (const std::bad_alloc&) {
+      result.bOutOfMemory = true;
+    }
+  }
+  if (result.bOutOfMemory) {
+    return result;
+  }
+  reports.Show();
+  result.bReportedProblems = reports.count != 0;
   return result;
+}
+
+void ReportOutOfMemoryWhileLoading(const std::filesystem::path& path) {
+  const std::string text = "Not enough memory to load \"" + path.string() + "\".";
+  MessageBox(nullptr, Utf8ToUtf16(text), Caption(), MB_OK | MB_ICONEXCLAMATION);
 }
 
 BOOL SaveDocumentFile(const std::filesystem::path& path,

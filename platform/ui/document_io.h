@@ -14,9 +14,15 @@ struct DocumentLoadResult {
   BOOL bOpened = FALSE;
   // Something reported a problem (a message box) while the file was read.
   bool bReportedProblems = false;
+  // Memory ran out while reading; nothing was reported yet, so that the
+  // caller can free what was read before it tells the user.
+  bool bOutOfMemory = false;
 };
 
-// Opens the file, runs serialize on a loading archive and closes it.
+// Opens the file, runs serialize on a loading archive and closes it. The
+// message boxes that serialize shows are gathered: one box at the end shows
+// the first with its exact text and says how many more problems there were,
+// so a damaged file cannot hold the user in a box for every damaged byte.
 DocumentLoadResult LoadDocumentFile(const std::filesystem::path& path,
                                     const std::function<void(CArchive&)>& serialize);
 
@@ -25,6 +31,9 @@ DocumentLoadResult LoadDocumentFile(const std::filesystem::path& path,
 // its previous contents.
 BOOL SaveDocumentFile(const std::filesystem::path& path,
                       const std::function<void(CArchive&)>& serialize);
+
+// "Not enough memory to load "PATH"." in a box.
+void ReportOutOfMemoryWhileLoading(const std::filesystem::path& path);
 
 // The caption of the framework's own message boxes; the application sets it.
 void SetFrameworkMessageCaption(std::u16string caption);

@@ -2,8 +2,12 @@
 
 #include "platform/ui/file_dialog_ui_qt.h"
 
+#include "platform/core/message_box.h"
 #include "platform/core/utf.h"
+#include "platform/ui/document_io.h"
 
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -62,10 +66,21 @@ std::string WithDefaultExtension(std::string path, const OPENFILENAME& ofn, cons
   return path;
 }
 
-// Writes the answer into the record; fails when the path does not fit.
-BOOL StoreAnswer(OPENFILENAME& ofn, const FileDialogRequest& request, const FileDialogAnswer& answer) {
-  const std::u16string path =
-      Utf8ToUtf16(WithDefaultExtension(answer.strPath, ofn, request, answer.nFilterIndex));
+// The dialog asked about the name as typed; the extension came after it, so
+// the file that will really be written is asked about here.
+bool MayReplace(const std::string& path, HWND owner) {
+  std::error_code error;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
+    return true;
+  }
+  const std::string name = std::filesystem::path(path).filename().string();
+  const std::u16string text = u"\"" + Utf8ToUtf16(name) + u"\" already exists.\nDo you want to replace it?";
+  return MessageBox(owner, text, FrameworkMessageCaption(), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
+}
+
+// Writes the chosen path into the record; fails when it does not fit.
+BOOL StoreAnswer(OPENFILENAME& ofn, const std::string& chosen, const FileDialogAnswer& answer) {
+  const std::u16string path = Utf8ToUtf16(chosen);
   if (ofn.lpstrFile == nullptr || path.size() + 1 > ofn.nMaxFile) {
     return FALSE;
   }
@@ -90,13 +105,21 @@ BOOL RunFileDialog(OPENFILENAME* ofn, bool bSave) {
   if (ofn == nullptr) {
     return FALSE;
   }
-  const FileDialogRequest request = MakeRequest(*ofn, bSave);
-  const std::optional<FileDialogAnswer> answer =
-      Hook() ? Hook()(request) : ShowQtFileDialog(request);
-  if (!answer || answer->strPath.empty()) {
-    return FALSE;
+  FileDialogRequest request = MakeRequest(*ofn, bSave);
+  for (;;) {
+    const std::optional<FileDialogAnswer> answer = Hook() ? Hook()(request) : ShowQtFileDialog(request);
+    if (!answer || answer->strPath.empty()) {
+      return FALSE;
+    }
+    const std::string chosen = WithDefaultExtension(answer->strPath, *ofn, request, answer->nFilterIndex);
+    if (bSave && request.bConfirmOverwrite && chosen != answer->strPath && !MayReplace(chosen, ofn->hwndOwner)) {
+      // No: back to the dialog, with the name as it was typed.
+      request.strProposedName = answer->strPath;
+      request.nFilterIndex = answer->nFilterIndex;
+      continue;
+    }
+    return StoreAnswer(*ofn, chosen, *answer);
   }
-  return StoreAnswer(*ofn, request, *answer);
 }
 
 }  // namespace

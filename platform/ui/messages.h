@@ -36,6 +36,7 @@ inline constexpr UINT WM_VSCROLL = 0x0115;
 inline constexpr UINT WM_MOUSEMOVE = 0x0200;
 inline constexpr UINT WM_LBUTTONDOWN = 0x0201;
 inline constexpr UINT WM_LBUTTONUP = 0x0202;
+inline constexpr UINT WM_CLIPBOARDUPDATE = 0x031D;
 inline constexpr UINT WM_USER = 0x0400;
 inline constexpr UINT WM_APP = 0x8000;
 
@@ -51,6 +52,8 @@ inline constexpr UINT SIZE_MAXIMIZED = 2;
 inline constexpr UINT MK_LBUTTON = 0x0001;
 inline constexpr UINT MK_SHIFT = 0x0004;
 inline constexpr UINT MK_CONTROL = 0x0008;
+// The message comes from the eraser end of a tablet's pen.
+inline constexpr UINT MK_ERASER = 0x0100;
 
 // Scroll bars and scroll codes.
 inline constexpr int SB_HORZ = 0;
@@ -165,6 +168,7 @@ inline constexpr UINT ID_FILE_SAVE_AS = 57604;
 inline constexpr UINT ID_EDIT_COPY = 57634;
 inline constexpr UINT ID_EDIT_CUT = 57635;
 inline constexpr UINT ID_EDIT_PASTE = 57637;
+inline constexpr UINT ID_EDIT_SELECT_ALL = 57642;
 inline constexpr UINT ID_EDIT_UNDO = 57643;
 inline constexpr UINT ID_EDIT_REDO = 57644;
 inline constexpr UINT ID_APP_ABOUT = 57664;

@@ -79,10 +79,10 @@ void WndHost::resizeEvent(QResizeEvent*) {
   if (m_pWnd != nullptr) StateOf(m_pWnd)->Relayout();
 }
 
-void WndHost::Stylus(UINT message, QPointF position) {
+void WndHost::Stylus(UINT message, QPointF position, UINT extraFlags) {
   if (m_pWnd == nullptr) return;
   const QPoint p = position.toPoint();
-  const UINT flags = message == WM_LBUTTONUP ? 0 : MK_LBUTTON;
+  const UINT flags = (message == WM_LBUTTONUP ? 0 : MK_LBUTTON) | extraFlags;
   m_pWnd->SendMessage(message, flags, MAKELPARAM(WORD(p.x()), WORD(p.y())));
 }
 
@@ -124,19 +124,20 @@ void WndHost::wheelEvent(QWheelEvent* e) {
 void WndHost::tabletEvent(QTabletEvent* e) {
   DispatchScope scope;
   e->accept();  // no mouse events made up from it
+  const UINT end = e->pointerType() == QPointingDevice::PointerType::Eraser ? MK_ERASER : 0;
   switch (e->type()) {
     case QEvent::TabletPress:
       if (m_source != Source::None) return;
       m_source = Source::Tablet;
-      Stylus(WM_LBUTTONDOWN, e->position());
+      Stylus(WM_LBUTTONDOWN, e->position(), end);
       break;
     case QEvent::TabletMove:
-      if (m_source == Source::Tablet) Stylus(WM_MOUSEMOVE, e->position());
+      if (m_source == Source::Tablet) Stylus(WM_MOUSEMOVE, e->position(), end);
       break;
     case QEvent::TabletRelease:
       if (m_source != Source::Tablet) return;
       m_source = Source::None;
-      Stylus(WM_LBUTTONUP, e->position());
+      Stylus(WM_LBUTTONUP, e->position(), end);
       break;
     default:
       break;

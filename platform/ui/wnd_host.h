@@ -40,7 +40,8 @@ class WndHost : public QWidget {
 
  private:
   enum class Source { None, Mouse, Tablet, Touch };
-  void Stylus(UINT message, QPointF position);
+  // extraFlags: the MK_ flags of the pointer beyond the button (MK_ERASER).
+  void Stylus(UINT message, QPointF position, UINT extraFlags = 0);
   bool Touch(QTouchEvent* e);
   void Key(UINT message, QKeyEvent* e);
 

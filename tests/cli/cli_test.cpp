@@ -1,11 +1,15 @@
 // The command line, run as the built program on temporary files.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +20,7 @@
 #include "platform/core/mem_file.h"
 #include "storage/byte_stream.h"
 #include "storage/note_svg.h"
+#include "unprivileged.h"
 
 namespace fs = std::filesystem;
 
@@ -36,13 +41,14 @@ struct RunWith {
 
 class Cli : public testing::Test {
  protected:
+  // The folder belongs to the user the unprivileged checks run as.
   void SetUp() override {
-    m_dir = fs::temp_directory_path() / ("scrivlet-cli-" + std::to_string(::getpid()) + "-" +
-                                         testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir);
+    m_dir = MakeUnprivilegedFolder(std::string("cli-") + testing::UnitTest::GetInstance()->current_test_info()->name());
   }
   void TearDown() override {
+    for (const auto& entry : fs::recursive_directory_iterator(m_dir)) {
+      if (entry.is_directory()) fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
+    }
     fs::permissions(m_dir, fs::perms::owner_all, fs::perm_options::add);
     fs::remove_all(m_dir);
   }
@@ -144,6 +150,14 @@ TEST_F(Cli, DamagedNotesExportWhatCouldBeRead) {
   r = Scrivlet({"info", "t.qin"});
   EXPECT_EQ(r.status, 3);
   EXPECT_EQ(r.err, "scrivlet: Error: Error in note file\n");
+
+  // A flood of damage is told once per kind of report, with its count.
+  Spit("flood.qin", "QIN\3" + std::string(100000, char(200)));
+  r = Scrivlet({"info", "flood.qin"});
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.err,
+            "scrivlet: Error: Error in note file (100000 times)\n"
+            "scrivlet: Error: Error in note file - unexpected end of file\n");
 }
 
 TEST_F(Cli, NothingDoneExitsOne) {
@@ -180,20 +194,102 @@ TEST_F(Cli, NotesAreReadFromPipes) {
   EXPECT_EQ(r.out.rfind("{\"version\":3,\"strokes\":2,", 0), 0u) << r.out;
 }
 
-TEST_F(Cli, UnwritableOutputKeepsTheOldFile) {
+// The files a user protected stay as they are, and the report gives the
+// system's reason; a writable note in a folder that is not is upgraded in
+// place. Run as a user without the superuser's rights.
+TEST_F(Cli, ProtectedFilesAreNotReplaced) {
   Spit("n.qin", SampleNote());
-  fs::create_directories(m_dir / "ro");
-  Spit("ro/n.svg", "old");
-  fs::permissions(m_dir / "ro", fs::perms::owner_read | fs::perms::owner_exec);
-  if (::access((m_dir / "ro").c_str(), W_OK) == 0) GTEST_SKIP() << "running with rights that ignore permissions";
-  Outcome r = Scrivlet({"export", "n.qin", "-o", "ro/n.svg"});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "scrivlet: cannot write 'ro/n.svg': Permission denied\n");
-  EXPECT_EQ(Slurp(m_dir / "ro" / "n.svg"), "old");
+  const std::string v1("QIN\1\1\0\0\0\3\0\0\0\x56\x34\x12\0\1\0\0\0\x0a\0\0\0\x14\0\0\0", 28);
+  const std::string seen = RunUnprivileged([&] {
+    Spit("locked.svg", "old svg");
+    Spit("locked.png", "old png");
+    Spit("locked.qin", v1);
+    for (const char* name : {"locked.svg", "locked.png", "locked.qin"}) ::chmod((m_dir / name).c_str(), 0444);
+    fs::create_directories(m_dir / "ro");
+    Spit("ro/n.svg", "old");
+    Spit("ro/old.qin", v1);
+    ::chmod((m_dir / "ro").c_str(), 0555);
+    std::string out;
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"export", "n.qin", "-o", "locked.svg"},
+             {"export", "n.qin", "-o", "locked.png"},
+             {"upgrade", "locked.qin"},
+             {"upgrade", "n.qin", "-o", "locked.qin"},
+             {"export", "n.qin", "-o", "ro/n.svg"},
+             {"export", "n.qin", "-o", "ro/new.svg"},
+             {"upgrade", "ro/old.qin"}}) {
+      const Outcome r = Scrivlet(args);
+      out += std::to_string(r.status) + " " + r.err;
+    }
+    for (const char* name : {"locked.svg", "locked.png", "locked.qin", "ro/n.svg"}) out += Slurp(m_dir / name) + "|";
+    out += Slurp(m_dir / "ro" / "old.qin").substr(0, 4) + "|";
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(m_dir / "ro")) names.insert(entry.path().filename().string());
+    for (const std::string& name : names) out += name + " ";
+    return out;
+  });
+  EXPECT_EQ(seen,
+            "1 scrivlet: cannot write 'locked.svg': Permission denied\n"
+            "1 scrivlet: cannot write 'locked.png': Permission denied\n"
+            "1 scrivlet: cannot write 'locked.qin': Permission denied\n"
+            "1 scrivlet: cannot write 'locked.qin': Permission denied\n"
+            "0 "
+            "1 scrivlet: cannot write 'ro/new.svg': Permission denied\n"
+            "0 "
+            "old svg|old png|" + v1 + "|" + SvgOf(SampleNote()) + "|QIN\3|n.svg old.qin ");
+}
+
+// Interrupted half-way, an export removes its temporary file, leaves the old
+// image and ends by the signal.
+TEST_F(Cli, AnInterruptedExportLeavesNothingBehind) {
+  // 64 strokes of 65535 points in a zigzag that nothing merges: an image of
+  // tens of megabytes, long enough to be caught in the middle.
+  std::string big("QIN\3\x0f", 5);
+  for (int s = 0; s < 64; ++s) {
+    big += std::string("\xff\xff", 2);
+    for (int i = 0; i < 65535; ++i) {
+      big += char(i % 200);
+      big += char(i % 2 == 0 ? 10 : 100);
+    }
+  }
+  big += std::string("\0\0\0", 3);
+  Spit("big.qin", big);
+  Spit("big.svg", "old image");
+  for (int sig : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(sig);
+    const std::string program = SCRIVLET_BIN;
+    const std::string dir = m_dir.string();
+    char* args[] = {const_cast<char*>(program.c_str()), const_cast<char*>("export"),
+                    const_cast<char*>("big.qin"), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, args, environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    auto temporaries = [&] {
+      int n = 0;
+      for (const auto& entry : fs::directory_iterator(m_dir)) n += entry.path().filename().string().rfind(".scrivlet-", 0) == 0;
+      return n;
+    };
+    bool seen = false;
+    for (int i = 0; i < 20000 && !seen; ++i) {
+      seen = temporaries() > 0;
+      if (!seen) ::usleep(500);
+    }
+    ASSERT_TRUE(seen) << "the export never started writing";
+    ::kill(pid, sig);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
+    EXPECT_EQ(temporaries(), 0);
+    EXPECT_EQ(Slurp(m_dir / "big.svg"), "old image");
+  }
 }
 
 TEST_F(Cli, UsageErrorsExitTwo) {
   Spit("n.qin", SampleNote());
+  fs::create_hard_link(m_dir / "n.qin", m_dir / "same.svg");
   const std::vector<std::vector<std::string>> cases = {
       {"export"},
       {"export", "n.qin", "--bogus"},
@@ -203,6 +299,7 @@ TEST_F(Cli, UsageErrorsExitTwo) {
       {"export", "n.qin", "--zoom", "2"},
       {"export", "n.qin", "-o"},
       {"export", "n.qin", "-o", "n.qin"},
+      {"export", "n.qin", "-o", "same.svg"},  // another name of the note itself
       {"info", "n.qin", "other.qin"},
       {"info", "n.qin", "--json=yes"},
       {"upgrade", "n.qin", "-o", "-"},
@@ -340,6 +437,21 @@ TEST_F(Cli, DamagedNotesAreNeverUpgradedInPlace) {
   EXPECT_EQ(r.status, 3);
   EXPECT_EQ(Slurp(m_dir / "kept.qin").substr(0, 4), std::string("QIN\3"));
   EXPECT_EQ(SvgOf(Slurp(m_dir / "kept.qin")), SvgOf(damaged));
+
+  // A version-1 note whose counts run past its end is damaged too, though
+  // the window reads it without a word.
+  const std::string cut("QIN\1\2\0\0\0\3\0\0\0\x56\x34\x12\0\2\0\0\0\x0a\0\0\0\x14\0\0\0\x1e\0\0\0\x28\0\0\0", 36);
+  Spit("v1.qin", cut);
+  r = Scrivlet({"upgrade", "v1.qin"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "scrivlet: Error: Error in note file - unexpected end of file\n"
+            "scrivlet: 'v1.qin' is damaged and was left as it is; use -o to write what could be read\n");
+  EXPECT_EQ(Slurp(m_dir / "v1.qin"), cut);
+  r = Scrivlet({"upgrade", "v1.qin", "-o", "v1-kept.qin"});
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(SvgOf(Slurp(m_dir / "v1-kept.qin")), SvgOf(cut));
+  EXPECT_NE(SvgOf(cut).find("M 10 20"), std::string::npos);
 }
 
 TEST_F(Cli, PngExport) {

@@ -295,3 +295,42 @@ TEST(Stroke, ExtremeCoordinatesStayDefined) {
   s->ApplyTransform();
   EXPECT_EQ(s->PointCount(), 2);
 }
+
+TEST(Stroke, TransformsStopAtTheEdgeOfThePlane) {
+  // Ink pushed past the edge of the int32 plane stays on the edge rather
+  // than wrapping to the far side, so its bounds still hold every point and
+  // its outer bounds are not inverted.
+  const std::int32_t lo = INT32_MIN, hi = INT32_MAX;
+  auto holds = [](const Stroke& s) {
+    const Rect& b = s.m_rcBounds;
+    for (const Point& p : PointsOf(s))
+      if (p.x < b.left || p.x > b.right || p.y < b.top || p.y > b.bottom) return false;
+    return true;
+  };
+  std::unique_ptr<Stroke> moved(MakeStroke({{hi - 10, 5}, {hi - 5, lo + 3}}));
+  moved->Translate({20, -10});
+  EXPECT_EQ(PointsOf(*moved), (std::vector<Point>{{hi, -5}, {hi, lo}}));
+  EXPECT_TRUE(holds(*moved));
+  EXPECT_EQ(moved->OuterRight(), hi);
+  EXPECT_EQ(moved->OuterTop(), lo);
+  EXPECT_LE(moved->OuterLeft(), moved->OuterRight());
+
+  // x := extent.cy - y and y := extent.cx - x leave the plane for ink at its edge.
+  std::unique_ptr<Stroke> left(MakeStroke({{0, lo}, {1, 7}}));
+  left->RotateLeft(Size{10, 10});
+  EXPECT_EQ(PointsOf(*left), (std::vector<Point>{{hi, 0}, {3, 1}}));
+  EXPECT_TRUE(holds(*left));
+  std::unique_ptr<Stroke> right(MakeStroke({{lo, 0}, {7, 1}}));
+  right->RotateRight(Size{10, 10});
+  EXPECT_EQ(PointsOf(*right), (std::vector<Point>{{0, hi}, {1, 3}}));
+  EXPECT_TRUE(holds(*right));
+
+  // A scale with an offset that carries the ink beyond the edge.
+  std::unique_ptr<Stroke> scaled(MakeStroke({{0, 0}, {1 << 29, 1 << 29}}));
+  scaled->m_dScaleX = 4.0;
+  scaled->m_ptOffset = {hi / 2, lo / 2};
+  EXPECT_EQ(scaled->OuterRight(), hi);
+  scaled->ApplyTransform();
+  EXPECT_EQ(PointsOf(*scaled), (std::vector<Point>{{hi / 2, lo / 2}, {hi, (1 << 29) + lo / 2}}));
+  EXPECT_TRUE(holds(*scaled));
+}

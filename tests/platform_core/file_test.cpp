@@ -1,4 +1,4 @@
-// Files on disk, their errors, and the atomic replacement of a file.
+// Files on disk and their errors.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -6,7 +6,6 @@
 #include <fstream>
 #include <string>
 
-#include "platform/core/atomic_file_writer.h"
 #include "platform/core/file.h"
 #include "platform/core/utf.h"
 
@@ -29,13 +28,11 @@ class TempDir : public testing::Test {
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
   void Spit(const fs::path& p, const std::string& s) { std::ofstream(p, std::ios::binary) << s; }
-  std::size_t Entries() { return std::size_t(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator())); }
 
   fs::path m_dir;
 };
 
 using FileTest = TempDir;
-using AtomicWriterTest = TempDir;
 
 TEST_F(FileTest, WriteCloseReadBack) {
   const fs::path p = m_dir / "a.bin";
@@ -116,64 +113,6 @@ TEST_F(FileTest, WriteErrorsSurfaceOnFlush) {
   EXPECT_FALSE(f.IsOpen());
 }
 
-TEST_F(AtomicWriterTest, CommitReplacesTheTarget) {
-  const fs::path p = m_dir / "note.qin";
-  Spit(p, "old");
-  ::chmod(p.c_str(), 0640);
-  {
-    AtomicFileWriter w(p);
-    EXPECT_EQ(w.TemporaryPath().parent_path(), m_dir);
-    w.File().Write("brand new", 9);
-    EXPECT_EQ(Slurp(p), "old");
-    w.Commit();
-    EXPECT_TRUE(w.IsCommitted());
-  }
-  EXPECT_EQ(Slurp(p), "brand new");
-  EXPECT_EQ(fs::status(p).permissions() & fs::perms::all, fs::perms(0640));
-  EXPECT_EQ(Entries(), 1u);  // no temporary file left
-
-  const fs::path fresh = m_dir / "fresh.svg";
-  AtomicFileWriter w(fresh);
-  w.File().Write("<svg/>", 6);
-  w.Commit();
-  EXPECT_EQ(Slurp(fresh), "<svg/>");
-}
-
-TEST_F(AtomicWriterTest, AbandonLeavesTheTargetUntouched) {
-  const fs::path p = m_dir / "note.qin";
-  Spit(p, "precious");
-  {
-    AtomicFileWriter w(p);
-    w.File().Write(std::string(200000, 'x').data(), 200000);
-    EXPECT_EQ(Entries(), 2u);
-  }  // destroyed without a commit
-  EXPECT_EQ(Slurp(p), "precious");
-  EXPECT_EQ(Entries(), 1u);
-  {
-    AtomicFileWriter w(m_dir / "never.qin");
-    w.File().Write("x", 1);
-    w.Abandon();
-    EXPECT_THROW(w.Commit(), CFileException);
-  }
-  EXPECT_EQ(Entries(), 1u);
-}
-
-TEST_F(AtomicWriterTest, WritesThroughALinkReplaceTheFileItNames) {
-  const fs::path real = m_dir / "real.qin";
-  const fs::path link = m_dir / "link.qin";
-  Spit(real, "old");
-  fs::create_symlink(real, link);
-  AtomicFileWriter w(link);
-  w.File().Write("new", 3);
-  w.Commit();
-  EXPECT_TRUE(fs::is_symlink(link));
-  EXPECT_EQ(Slurp(real), "new");
-}
-
-TEST_F(AtomicWriterTest, MissingFolderFailsUpFront) {
-  EXPECT_THROW(AtomicFileWriter(m_dir / "nowhere" / "x.qin"), CFileException);
-}
-
 TEST(Utf, RoundTripsAndReplacesDamage) {
   const std::u16string text = u"a\u00e9\u0141\u20ac\U0001F58B";
   EXPECT_EQ(Utf16ToUtf8(text), "a\xc3\xa9\xc5\x81\xe2\x82\xac\xf0\x9f\x96\x8b");
@@ -181,6 +120,14 @@ TEST(Utf, RoundTripsAndReplacesDamage) {
   EXPECT_EQ(Utf16ToUtf8(std::u16string(1, char16_t(0xD800))), "\xef\xbf\xbd");
   EXPECT_EQ(Utf8ToUtf16("x\xff" "y\xc3"), u"x\ufffdy\ufffd");
   EXPECT_EQ(Utf8ToUtf16("\xc0\x80"), u"\ufffd\ufffd");  // overlong
+}
+
+TEST(Utf, FileNamesKeepEveryByte) {
+  for (const std::string name : {"caf\xe9 \xff\xfe.qin", "a\xc3\xa9\xed\xb2\x80\xc3", "plain.qin"}) {
+    EXPECT_EQ(Utf16ToFileName(FileNameToUtf16(name)), name);
+  }
+  EXPECT_EQ(FileNameToUtf16("a\xc3\xa9\xff"), u"a\u00e9\xdcff");
+  EXPECT_EQ(Utf16ToUtf8(FileNameToUtf16("\xff")), "\xef\xbf\xbd");  // shown as a replacement
 }
 
 }  // namespace

@@ -86,6 +86,35 @@ TEST_F(InputTest, StylusDragsWithoutHover) {
   EXPECT_EQ(StylusMessages(wnd), kStroke);
 }
 
+TEST_F(InputTest, TheEraserEndOfThePenMarksItsMessages) {
+  const QPointingDevice eraser("eraser", 7, QInputDevice::DeviceType::Stylus, QPointingDevice::PointerType::Eraser,
+                               QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 3);
+  auto tablet = [this](const QPointingDevice* device, QEvent::Type type, QPointF p, Qt::MouseButton button,
+                       Qt::MouseButtons buttons) {
+    QTabletEvent e(type, device, p, host->mapToGlobal(p), 0.5, 0, 0, 0, 0, 0, Qt::NoModifier, button, buttons);
+    QApplication::sendEvent(host, &e);
+  };
+  tablet(&eraser, QEvent::TabletPress, {10, 20}, Qt::LeftButton, Qt::LeftButton);
+  tablet(&eraser, QEvent::TabletMove, {15, 26}, Qt::NoButton, Qt::LeftButton);
+  tablet(&eraser, QEvent::TabletRelease, {30, 41}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(StylusMessages(wnd), kStroke);
+  std::vector<WPARAM> flags;
+  for (const RecordedMessage& m : wnd.messages) {
+    if (m.message == WM_LBUTTONDOWN || m.message == WM_MOUSEMOVE || m.message == WM_LBUTTONUP) {
+      flags.push_back(m.wParam);
+    }
+  }
+  EXPECT_EQ(flags, (std::vector<WPARAM>{MK_LBUTTON | MK_ERASER, MK_LBUTTON | MK_ERASER, MK_ERASER}));
+
+  // The pen end again: plain messages.
+  wnd.messages.clear();
+  Tablet(QEvent::TabletPress, {10, 20}, Qt::LeftButton, Qt::LeftButton);
+  Tablet(QEvent::TabletRelease, {30, 41}, Qt::LeftButton, Qt::NoButton);
+  ASSERT_EQ(wnd.Of(WM_LBUTTONDOWN).size(), 1u);
+  EXPECT_EQ(wnd.Of(WM_LBUTTONDOWN).front().wParam, MK_LBUTTON);
+  EXPECT_EQ(wnd.Of(WM_LBUTTONUP).front().wParam, 0u);
+}
+
 TEST_F(InputTest, TheFirstFingerWritesAndOthersAreIgnored) {
   Touch(QEvent::TouchBegin, {{1, {10, 20}}}, QEventPoint::Pressed);
   Touch(QEvent::TouchUpdate, {{2, {90, 90}}}, QEventPoint::Pressed);  // a second finger

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "render/view_geometry.h"
 
 namespace {
@@ -17,10 +19,17 @@ TEST(ViewGeometry, ZoomAboutCentreKeepsTheCentrePoint) {
   EXPECT_FALSE(checks.zoom100 || checks.zoom50 || checks.fitWidth || checks.fitHeight || checks.fitAll);
 }
 
-TEST(ViewGeometry, ZoomNeverDropsBelowTheMinimum) {
+TEST(ViewGeometry, ZoomStaysWithinItsLimits) {
   EXPECT_EQ(ClampZoom(0.00001 * 0.5), 0.00001);
   EXPECT_EQ(ClampZoom(0.0), 0.00001);
-  EXPECT_EQ(ClampZoom(1e9), 1e9);
+  EXPECT_EQ(ClampZoom(kMaxZoom), kMaxZoom);
+  // Zooming in forever ends at the maximum, from where zooming out halves.
+  EXPECT_EQ(ClampZoom(1e9), kMaxZoom);
+  EXPECT_EQ(ClampZoom(std::numeric_limits<double>::infinity()), kMaxZoom);
+  EXPECT_EQ(ClampZoom(ClampZoom(kMaxZoom * 2.0) * 0.5), kMaxZoom / 2);
+  // Zooming in at the maximum, or out at the minimum, keeps the position.
+  EXPECT_EQ(ZoomAboutCentreScroll(Point{300, 400}, Size{240, 268}, kMaxZoom, kMaxZoom * 2.0), (Point{300, 400}));
+  EXPECT_EQ(ZoomAboutCentreScroll(Point{3, 4}, Size{240, 268}, kMinZoom, kMinZoom * 0.5), (Point{3, 4}));
 }
 
 TEST(ViewGeometry, FitsAndTheirCheckMarks) {
@@ -86,6 +95,10 @@ TEST(ViewGeometry, ScrollableSizeAndPositionLimits) {
   EXPECT_EQ(ClampScroll(Point{5, 9}, Size{510, 402}), (Point{5, 9}));
   EXPECT_EQ(ClampToScrollRange(Point{400, 300}, Size{510, 402}, Size{240, 268}), (Point{270, 134}));
   EXPECT_EQ(ClampToScrollRange(Point{400, 300}, Size{100, 100}, Size{240, 268}), (Point{0, 0}));
+  // Ink far left of the paper gives a total near the most negative int;
+  // taking the client from it must not wrap into a huge range.
+  EXPECT_EQ(ClampToScrollRange(Point{5, 5}, Size{INT32_MIN + 3, 10}, Size{240, 268}), (Point{0, 0}));
+  EXPECT_EQ(ClampToScrollRange(Point{INT32_MAX, 5}, Size{INT32_MAX, 10}, Size{-240, 268}), (Point{INT32_MAX, 0}));
   // Absurd zooms saturate instead of overflowing.
   EXPECT_EQ(ScrollTotal(Size{1000000, 1000000}, Size{240, 268}, 1e9, true).cx, INT32_MAX);
 }

@@ -70,9 +70,9 @@ TEST_F(ShellTest, TheNotesMenuAndToolbarAreOnTheFramesBar) {
     }
   }
   EXPECT_EQ(menus, (std::vector<std::string>{"Edit", "Tools", "View"}));
-  EXPECT_EQ(images, (std::vector<UINT>{ID_TOOLS_BLUEPEN, ID_TOOLS_REDPEN, ID_TOOLS_PENCIL,
-                                       ID_TOOLS_SELECT, ID_EDIT_UNDO, ID_TOOLS_AUTOSCROLL}));
-  EXPECT_EQ(tips, (std::vector<std::string>{"Blue pen", "Red pen", "Pencil", "Select", "Undo",
+  EXPECT_EQ(images, (std::vector<UINT>{ID_TOOLS_BLUEPEN, ID_TOOLS_REDPEN, ID_TOOLS_PENCIL, ID_TOOLS_SELECT,
+                                       ID_TOOLS_ERASER, ID_EDIT_UNDO, ID_TOOLS_AUTOSCROLL}));
+  EXPECT_EQ(tips, (std::vector<std::string>{"Blue pen", "Red pen", "Pencil", "Select", "Eraser", "Undo",
                                             "Auto scroll"}));
   EXPECT_TRUE(bDone) << "the note's OK button is missing";
 }

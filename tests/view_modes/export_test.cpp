@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -15,7 +16,10 @@
 #include "platform/ui/cmd_target.h"
 #include "platform/ui/win_app.h"
 #include "storage/byte_stream.h"
+#include "platform/core/utf.h"
+#include "storage/doc/scrivlet_doc.h"
 #include "storage/note_svg.h"
+#include "unprivileged.h"
 #include "view/command_ids.h"
 #include "view/scrivlet_view.h"
 
@@ -123,19 +127,27 @@ TEST_F(ExportTest, CancelWritesNothing) {
   EXPECT_EQ(AfxWaitCursorDepthForTesting(), 0);
 }
 
+// The box says what the system said about the file.
+std::u16string CantCreate(const std::filesystem::path& target, const std::string& reason) {
+  return u"Can't create the file\n\n" + Utf8ToUtf16("\"" + target.string() + "\": " + reason + ".");
+}
+
 TEST_F(ExportTest, AFileThatCannotBeCreatedIsReported) {
   WriteFile(m_folder / "plain", "not a folder");
   std::filesystem::create_directories(m_folder / "taken.svg");
-  const std::filesystem::path targets[] = {
-      m_folder / "missing" / "drawing.svg",  // no such folder
-      m_folder / "plain" / "drawing.svg",    // a file where the folder should be
-      m_folder / "taken.svg",                // a folder of that name
+  const struct {
+    std::filesystem::path target;
+    std::string reason;
+  } cases[] = {
+      {m_folder / "missing" / "drawing.svg", "No such file or directory"},
+      {m_folder / "plain" / "drawing.svg", "Not a directory"},  // a file where the folder should be
+      {m_folder / "taken.svg", "Is a directory"},
   };
-  for (const std::filesystem::path& target : targets) {
-    SCOPED_TRACE(target.string());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target.string());
     m_pBoxes->m_entries.clear();
-    Export(target);
-    ExpectOneBox(u"Can't create the file");
+    Export(c.target);
+    ExpectOneBox(CantCreate(c.target, c.reason));
     EXPECT_EQ(AfxWaitCursorDepthForTesting(), 0);
   }
   EXPECT_EQ(FilesIn(m_folder), (std::set<std::string>{"plain", "taken.svg"}));
@@ -143,27 +155,56 @@ TEST_F(ExportTest, AFileThatCannotBeCreatedIsReported) {
   EXPECT_TRUE(std::filesystem::is_empty(m_folder / "taken.svg"));
 }
 
-TEST_F(ExportTest, WriteProtectedFilesAndFoldersAreNotWritten) {
-  if (geteuid() == 0) {
-    GTEST_SKIP() << "the superuser may write any file";
-  }
-  using std::filesystem::perms;
-  const std::filesystem::path kept = m_folder / "kept.svg";
-  WriteFile(kept, "kept");
-  std::filesystem::permissions(kept, perms::owner_read);
-  const std::filesystem::path closed = m_folder / "closed";
-  std::filesystem::create_directories(closed);
-  std::filesystem::permissions(closed, perms::owner_read | perms::owner_exec);
-
-  for (const std::filesystem::path& target : {kept, closed / "drawing.svg"}) {
-    SCOPED_TRACE(target.string());
+// An image over the note's own file would replace the handwriting with text
+// while the note looks unchanged; no name of that file is accepted.
+TEST_F(ExportTest, TheNotesOwnFileIsRefused) {
+  const std::filesystem::path note = m_folder / "ink.qin";
+  ASSERT_TRUE(Doc().OnSaveDocument(Utf8ToUtf16(note.string()).c_str()));
+  Doc().SetPathName(Utf8ToUtf16(note.string()).c_str());
+  const std::string saved = ReadFile(note);
+  std::filesystem::create_hard_link(note, m_folder / "ink.svg");
+  std::filesystem::create_symlink("ink.qin", m_folder / "link.svg");
+  for (const char* name : {"ink.qin", "ink.svg", "link.svg"}) {
+    SCOPED_TRACE(name);
     m_pBoxes->m_entries.clear();
-    Export(target);
-    ExpectOneBox(u"Can't create the file");
+    Export(m_folder / name);
+    ExpectOneBox(u"Can't create the file\n\nThe image would replace the note itself.");
   }
-  EXPECT_EQ(ReadFile(kept), "kept");
-  EXPECT_TRUE(std::filesystem::is_empty(closed));
-  std::filesystem::permissions(closed, perms::owner_all);
+  EXPECT_EQ(ReadFile(note), saved);
+  EXPECT_EQ(FilesIn(m_folder), (std::set<std::string>{"ink.qin", "ink.svg", "link.svg"}));
+}
+
+// Checked as a user without the superuser's rights: a write-protected file
+// is refused with the system's reason, though the folder would allow the
+// rename; so is a new file in a closed folder, while a writable image in
+// that folder is written in place.
+TEST_F(ExportTest, WriteProtectedFilesAndFoldersAreNotWritten) {
+  const std::filesystem::path folder = MakeUnprivilegedFolder("export-protected");
+  const std::string expected = ExpectedSvg();
+  const std::string seen = RunUnprivileged([&] {
+    const std::filesystem::path kept = folder / "kept.svg";
+    WriteFile(kept, "kept");
+    ::chmod(kept.c_str(), 0444);
+    const std::filesystem::path closed = folder / "closed";
+    std::filesystem::create_directories(closed);
+    WriteFile(closed / "open.svg", "old");
+    ::chmod(closed.c_str(), 0555);
+    std::string out;
+    for (const std::filesystem::path& target : {kept, closed / "drawing.svg", closed / "open.svg"}) {
+      m_pBoxes->m_entries.clear();
+      Export(target);
+      for (const auto& box : m_pBoxes->m_entries) out += Utf16ToUtf8(box.text) + "|";
+      out += "\n";
+    }
+    out += ReadFile(kept) + "\n" + std::to_string(ReadFile(closed / "open.svg") == expected) + "\n";
+    for (const std::string& name : FilesIn(closed)) out += name + " ";
+    return out;
+  });
+  EXPECT_EQ(seen, Utf16ToUtf8(CantCreate(folder / "kept.svg", "Permission denied")) + "|\n" +
+                      Utf16ToUtf8(CantCreate(folder / "closed" / "drawing.svg", "Permission denied")) + "|\n" +
+                      "\nkept\n1\nopen.svg ");
+  std::filesystem::permissions(folder / "closed", std::filesystem::perms::owner_all);
+  std::filesystem::remove_all(folder);
 }
 
 // A limit on the size of files makes the write fail half-way, as a full disk

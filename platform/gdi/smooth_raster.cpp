@@ -1,0 +1,188 @@
+#include "platform/gdi/smooth_raster.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <vector>
+
+#include "platform/gdi/raster_stamps.h"
+#include "platform/gdi/smooth_stamps.h"
+
+namespace {
+
+// The coverage bytes and row spans of the polyline being drawn; all zero and
+// empty between polylines, grown as needed and kept (drawing happens on one
+// thread at a time, each thread having its own).
+struct Scratch {
+  std::vector<std::uint8_t> cover;
+  std::vector<int> lo, hi;
+};
+
+Scratch& TheScratch() {
+  thread_local Scratch s;
+  return s;
+}
+
+// dst + (src - dst) * c / 255 for one 8-bit channel, rounded.
+inline std::uint32_t Mix(std::uint32_t src, std::uint32_t dst, std::uint32_t c) {
+  const std::uint32_t t = src * c + dst * (255 - c) + 128;
+  return (t + (t >> 8)) >> 8;
+}
+
+// The (0, 0) entry of a table: the disc.
+constexpr int kDiscEntry = kStampReach * (2 * kStampReach + 1) + kStampReach;
+
+bool g_smoothInk = false;
+
+inline std::uint32_t Narrow(std::uint32_t v8, std::uint32_t max) { return (v8 * max + 127) / 255; }
+
+}  // namespace
+
+void SetSmoothInk(bool on) { g_smoothInk = on; }
+bool SmoothInk() { return g_smoothInk; }
+
+SmoothRasterizer::SmoothRasterizer(const PixelSurface& s, const RECT& clip, COLORREF color)
+    : m_surface(s),
+      m_cl(std::max<std::int64_t>(clip.left, 0)),
+      m_ct(std::max<std::int64_t>(clip.top, 0)),
+      m_cr(std::min<std::int64_t>(clip.right, s.width)),
+      m_cb(std::min<std::int64_t>(clip.bottom, s.height)),
+      m_tl(INT64_MAX),
+      m_tt(INT64_MAX),
+      m_tr(INT64_MIN),
+      m_tb(INT64_MIN),
+      m_r(color & 0xFF),
+      m_g((color >> 8) & 0xFF),
+      m_b((color >> 16) & 0xFF) {
+  if (s.IsEmpty()) m_cr = m_cl;
+}
+
+RECT SmoothRasterizer::Touched() const {
+  if (m_tl > m_tr) return RECT{};
+  return RECT{static_cast<LONG>(m_tl), static_cast<LONG>(m_tt), static_cast<LONG>(m_tr + 1),
+              static_cast<LONG>(m_tb + 1)};
+}
+
+void SmoothRasterizer::Polyline(const POINT* points, int count, std::int64_t ox, std::int64_t oy, int width) {
+  if (points == nullptr || count < 1 || m_cl >= m_cr || m_ct >= m_cb) return;
+  width = std::max(width, 1);
+  const bool thin = width == 1;
+  // A thin pen draws nothing for a line of no length, as the aliased rule.
+  std::int64_t minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
+  for (int i = 1; i < count; ++i) {
+    minX = std::min<std::int64_t>(minX, points[i].x);
+    maxX = std::max<std::int64_t>(maxX, points[i].x);
+    minY = std::min<std::int64_t>(minY, points[i].y);
+    maxY = std::max<std::int64_t>(maxY, points[i].y);
+  }
+  if (thin && minX == maxX && minY == maxY) return;
+  const std::int64_t reach = width / 2 + 2;
+  const std::int64_t l = std::max(minX + ox - reach, m_cl), r = std::min(maxX + ox + reach + 1, m_cr);
+  const std::int64_t t = std::max(minY + oy - reach, m_ct), b = std::min(maxY + oy + reach + 1, m_cb);
+  if (l >= r || t >= b) return;
+
+  Scratch& s = TheScratch();
+  const auto w = static_cast<size_t>(r - l), h = static_cast<size_t>(b - t);
+  if (s.cover.size() < w * h) s.cover.assign(w * h, 0);
+  if (s.lo.size() < h) {
+    s.lo.assign(h, INT_MAX);
+    s.hi.assign(h, INT_MIN);
+  }
+  CoverageWindow win{s.cover.data(), l, t, static_cast<int>(w), static_cast<int>(h), s.lo.data(), s.hi.data()};
+
+  const CoverageMask* table = SmoothStampTable(width);
+  bool first = true;  // the next segment with a length starts the line
+  int previous = -1;  // table index of the last segment with a length
+  std::int64_t pdx = 0, pdy = 0;  // and its step
+  for (int i = 1; i < count; ++i) {
+    const POINT a = points[i - 1], p = points[i];
+    if (a.x == p.x && a.y == p.y) continue;
+    const std::int64_t ax = a.x + ox, ay = a.y + oy, bx = p.x + ox, by = p.y + oy;
+    const int k = table != nullptr ? StampIndex(bx - ax, by - ay) : -1;
+    const int before = previous;
+    const bool starts = first;
+    const std::int64_t sdx = pdx, sdy = pdy;
+    previous = k;
+    pdx = bx - ax;
+    pdy = by - ay;
+    first = false;
+    // Segments wholly outside the window add nothing.
+    if (std::max(ax, bx) + reach < l || std::min(ax, bx) - reach >= r || std::max(ay, by) + reach < t ||
+        std::min(ay, by) - reach >= b)
+      continue;
+    // Where a thin line starts or turns, its shapes share the pixels around
+    // the vertex.
+    if (thin) {
+      if (k >= 0 && (before >= 0 || starts)) {
+        AddPatchCoverage(win, ThinJointPatch(starts ? kDiscEntry : before, k), ax, ay);
+      } else {
+        std::uint8_t patch[9];
+        ThinJointPatchOf(static_cast<double>(sdx), static_cast<double>(sdy), static_cast<double>(pdx),
+                         static_cast<double>(pdy), patch);
+        AddPatchCoverage(win, patch, ax, ay);
+      }
+    }
+    if (k >= 0)
+      AddMaskCoverage(win, table[starts ? k + kSmoothFirstSegment : k], ax, ay);
+    else
+      AddSegmentCoverage(win, ax, ay, bx, by, width, true, starts);
+  }
+  // A wide pen whose points all coincide draws its disc.
+  if (first && !thin) {
+    if (table != nullptr)
+      AddMaskCoverage(win, table[kDiscEntry], points[0].x + ox, points[0].y + oy);
+    else
+      AddDiscCoverage(win, points[0].x + ox, points[0].y + oy, width);
+  }
+  Blend(win);
+}
+
+void SmoothRasterizer::Blend(const CoverageWindow& w) {
+  const bool b16 = m_surface.format == PixelFormat::Rgb565BottomUp;
+  const std::uint32_t xrgb = 0xFF000000u | (m_r << 16) | (m_g << 8) | m_b;
+  const auto v565 = static_cast<std::uint16_t>(((m_r >> 3) << 11) | ((m_g >> 2) << 5) | (m_b >> 3));
+  for (int row = 0; row < w.height; ++row) {
+    const int lo = w.spanLo[row], hi = w.spanHi[row];
+    if (lo > hi) continue;
+    w.spanLo[row] = INT_MAX;
+    w.spanHi[row] = INT_MIN;
+    const std::int64_t y = w.top + row;
+    m_tt = std::min(m_tt, y);
+    m_tb = std::max(m_tb, y);
+    m_tl = std::min(m_tl, w.left + lo);
+    m_tr = std::max(m_tr, w.left + hi);
+    std::uint8_t* cells = w.cover + static_cast<std::ptrdiff_t>(row) * w.width;
+    std::uint8_t* pixels = m_surface.Row(static_cast<int>(y));
+    if (b16) {
+      auto* px = reinterpret_cast<std::uint16_t*>(pixels) + w.left;
+      for (int i = lo; i <= hi; ++i) {
+        const std::uint32_t c = cells[i];
+        if (c == 0) continue;
+        cells[i] = 0;
+        if (c == 255) {
+          px[i] = v565;
+          continue;
+        }
+        const std::uint32_t d = px[i];
+        const std::uint32_t r5 = (d >> 11) & 0x1F, g6 = (d >> 5) & 0x3F, b5 = d & 0x1F;
+        const std::uint32_t r = Mix(m_r, (r5 << 3) | (r5 >> 2), c), g = Mix(m_g, (g6 << 2) | (g6 >> 4), c),
+                            bl = Mix(m_b, (b5 << 3) | (b5 >> 2), c);
+        px[i] = static_cast<std::uint16_t>((Narrow(r, 31) << 11) | (Narrow(g, 63) << 5) | Narrow(bl, 31));
+      }
+    } else {
+      auto* px = reinterpret_cast<std::uint32_t*>(pixels) + w.left;
+      for (int i = lo; i <= hi; ++i) {
+        const std::uint32_t c = cells[i];
+        if (c == 0) continue;
+        cells[i] = 0;
+        if (c == 255) {
+          px[i] = xrgb;
+          continue;
+        }
+        const std::uint32_t d = px[i];
+        px[i] = 0xFF000000u | (Mix(m_r, (d >> 16) & 0xFF, c) << 16) | (Mix(m_g, (d >> 8) & 0xFF, c) << 8) |
+                Mix(m_b, d & 0xFF, c);
+      }
+    }
+  }
+}

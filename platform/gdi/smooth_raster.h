@@ -1,0 +1,37 @@
+// The smooth mode of the raster engine: the pen's shapes (a disc on every
+// vertex and a body along every segment, a one-pixel-wide one for thin pens)
+// with the exact share of every pixel they cover, blended once per pixel over
+// what lies under them. The shapes of one polyline are united first, so that
+// where they overlap a pixel is not darkened twice.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/core/types.h"
+#include "platform/gdi/pixel_surface.h"
+
+// Whether device contexts draw lines of solid pens in this mode; off until
+// the program chooses it. Straight lines along a row or a column drawn with
+// LineTo (rulings, grids) keep their whole pixels in either mode.
+void SetSmoothInk(bool on);
+bool SmoothInk();
+
+class SmoothRasterizer {
+ public:
+  // clip: surface pixels, right and bottom exclusive.
+  SmoothRasterizer(const PixelSurface& surface, const RECT& clip, COLORREF color);
+
+  // The points plus (ox, oy), a pen `width` pixels across (0 draws as 1).
+  void Polyline(const POINT* points, int count, std::int64_t ox, std::int64_t oy, int width);
+
+  // Box of written pixels, surface coordinates; empty when none.
+  RECT Touched() const;
+
+ private:
+  void Blend(const struct CoverageWindow& w);
+
+  PixelSurface m_surface;
+  std::int64_t m_cl, m_ct, m_cr, m_cb;
+  std::int64_t m_tl, m_tt, m_tr, m_tb;  // touched box, inclusive
+  std::uint32_t m_r, m_g, m_b;
+};
