@@ -36,7 +36,7 @@ run_one() {
   if [ "$(seed_folder "$name")" = notes ]; then
     find "$root/tests" -name '*.qin' -exec cp -n {} "$work"/ \;
   fi
-  "$out/${name}_fuzzer" -max_total_time="$seconds" -max_len=65536 -timeout=20 -rss_limit_mb=2048 \
+  "$out/${name}_fuzzer" -max_total_time="$seconds" -max_len=65536 -timeout=20 -report_slow_units=20 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$crashes/" "$work" >"$out/$name.log" 2>&1
 }
 
@@ -54,7 +54,7 @@ for i in "${!pids[@]}"; do
   name=${names[$i]}
   if wait "${pids[$i]}"; then
     # The last status line: executions, coverage, features, corpus.
-    line=$(grep -E '^#[0-9]+' "$out/$name.log" | tail -1)
+    line=$(grep -E '^#[0-9]+[[:space:]]+DONE' "$out/$name.log" | tail -1)
     rate=$(grep -E 'stat::average_exec_per_sec' "$out/$name.log" | awk '{print $2}')
     echo "ok   $name: $line; ${rate:-?} exec/s"
   else

@@ -26,6 +26,10 @@ RecordEntry* InsertEntryAfter(ModifyRecord& record, RecordEntry* before, std::in
 
 }  // namespace
 
+bool PathEraser::ErasedAny() const {
+  return m_pRecord != nullptr && m_note.m_pLast == m_pRecord;
+}
+
 int PathEraser::EraseAlong(Point a, Point b, double radius, std::vector<Rect>& erased) {
   if (m_pRecord != nullptr && m_note.m_pLast != m_pRecord) m_pRecord = nullptr;
 

@@ -22,6 +22,8 @@ class PathEraser {
   // stroke erased makes the drag's undo step and empties the redo list; a
   // drag that erases nothing leaves no step. Returns how many were erased.
   int EraseAlong(Point a, Point b, double radius, std::vector<Rect>& erased);
+  // The drag has erased something and its step is still the newest object.
+  bool ErasedAny() const;
 
  private:
   Note& m_note;

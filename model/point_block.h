@@ -1,5 +1,8 @@
-// Fixed-size storage of a stroke's points. Blocks never move once made, so
-// pointers into them stay valid while the stroke grows.
+// Storage of a stroke's points: a chain of blocks of up to 64 points. Every
+// block but the last is full, so the chain splits a stroke after every 64th
+// stored point, whatever the blocks' sizes in memory. A full block never
+// moves; the last block starts small and is moved into a larger one as it
+// fills, which only its stroke may do (it updates its pointers into it).
 #pragma once
 
 #include <cstdint>
@@ -7,9 +10,27 @@
 #include "model/geometry.h"
 
 struct PointBlock {
+  // Points a block holds once full; the point chain breaks after each 64.
   static constexpr int kCapacity = 64;
 
-  Point m_points[kCapacity];
-  std::int32_t m_nCount = 0;        // slots used, 0..64
+  // A block with room for `capacity` (1..64) points, empty; null when memory
+  // ran out. index: the number of blocks before it in its chain.
+  static PointBlock* Create(int capacity, int index) noexcept;
+  static void Destroy(PointBlock* block) noexcept;
+
+  // The room to give a block of `index` that is full at `count` points (or,
+  // with count 0, a new block): as much as the memory budget of a stroke
+  // allows, 64 at most.
+  static int NextCapacity(int count, int index);
+
+  bool IsFull() const { return m_nCount == m_nCapacity; }
+
+  Point* m_points;                  // m_nCapacity slots, right behind the block in memory
+  std::int32_t m_nCount = 0;        // slots used, 0..m_nCapacity
+  std::int16_t m_nCapacity = 0;     // 1..64; below 64 only in the last block
+  std::int16_t m_nIndex = 0;        // blocks before this one, saturated
   PointBlock* m_pNext = nullptr;    // owned by the stroke, not by the block
+
+ private:
+  PointBlock() = default;
 };

@@ -9,7 +9,8 @@
 #include "model/wide_int.h"
 
 Stroke::Stroke(const PenStyle& pen) : DrawObject(pen) {
-  m_pFirstBlock = new PointBlock;
+  m_pFirstBlock = PointBlock::Create(PointBlock::NextCapacity(0, 0), 0);
+  if (m_pFirstBlock == nullptr) throw std::bad_alloc();
   m_pLastBlock = m_pFirstBlock;
 }
 
@@ -26,7 +27,7 @@ Stroke::~Stroke() {
   PointBlock* block = m_pFirstBlock;
   while (block != nullptr) {
     PointBlock* next = block->m_pNext;
-    delete block;
+    PointBlock::Destroy(block);
     block = next;
   }
 }
@@ -54,26 +55,61 @@ inline void WidenBounds(Rect& r, Point n) {
   r.bottom = std::max(r.bottom, n.y);
 }
 
+// Moves the last block's points into `grown`, a larger block, and puts it in
+// the old one's place. The last point lies in the last block, and so does
+// the one before it unless the block holds a single point.
+void ReplaceLastBlock(Stroke& s, PointBlock* grown) {
+  PointBlock* old = s.m_pLastBlock;
+  const int count = old->m_nCount;
+  std::copy(old->m_points, old->m_points + count, grown->m_points);
+  grown->m_nCount = count;
+  if (count >= 1) s.m_pLastPoint = &grown->m_points[count - 1];
+  if (count >= 2) s.m_pPrevPoint = &grown->m_points[count - 2];
+  if (s.m_pFirstBlock == old) {
+    s.m_pFirstBlock = grown;
+  } else {
+    // Only the first blocks of a stroke ever grow, so the walk is short.
+    PointBlock* before = s.m_pFirstBlock;
+    while (before->m_pNext != old) before = before->m_pNext;
+    before->m_pNext = grown;
+  }
+  s.m_pLastBlock = grown;
+  PointBlock::Destroy(old);
+}
+
+// Room for one more point in the last block: a larger block while it holds
+// fewer than 64, a new block after a full one. False, with the stroke as it
+// was, when memory ran out.
+bool MakeRoom(Stroke& s) {
+  PointBlock* last = s.m_pLastBlock;
+  if (last->m_nCount < PointBlock::kCapacity) {
+    PointBlock* grown = PointBlock::Create(PointBlock::NextCapacity(last->m_nCount, last->m_nIndex), last->m_nIndex);
+    if (grown == nullptr) return false;
+    ReplaceLastBlock(s, grown);
+    return true;
+  }
+  const int index = last->m_nIndex + 1;
+  PointBlock* next = PointBlock::Create(PointBlock::NextCapacity(0, index), index);
+  if (next == nullptr) return false;
+  last->m_pNext = next;
+  s.m_pLastBlock = next;
+  return true;
+}
+
 // The steps of AddPoint for what is rare: the first two points (the first
 // one sets the bounds) and a full last block. The point chain and the bounds
 // are public, so this needs no place in the class.
 [[gnu::noinline]] bool AddPointSlow(Stroke& s, Point n) {
   const Point* prev = s.m_pPrevPoint;
-  Point* last = s.m_pLastPoint;
-  if (prev != nullptr && LiesBetween(*prev, *last, n)) {
-    *last = n;
+  if (prev != nullptr && LiesBetween(*prev, *s.m_pLastPoint, n)) {
+    *s.m_pLastPoint = n;
   } else {
+    // Refusing the point keeps the stroke whole when memory runs out.
+    if (s.m_pLastBlock->IsFull() && !MakeRoom(s)) return false;
     PointBlock* block = s.m_pLastBlock;
-    if (block->m_nCount == PointBlock::kCapacity) {
-      // Refusing the point keeps the stroke whole when memory runs out.
-      block = new (std::nothrow) PointBlock;
-      if (block == nullptr) return false;
-      s.m_pLastBlock->m_pNext = block;
-      s.m_pLastBlock = block;
-    }
     Point* slot = &block->m_points[block->m_nCount++];
     *slot = n;
-    s.m_pPrevPoint = last;
+    s.m_pPrevPoint = s.m_pLastPoint;
     s.m_pLastPoint = slot;
   }
   if (s.m_bHasBounds == 0) {
@@ -100,7 +136,7 @@ bool Stroke::TryAddPoint(Point n) {
   } else {
     PointBlock* block = m_pLastBlock;
     const std::int32_t count = block->m_nCount;
-    if (count == PointBlock::kCapacity) [[unlikely]] return AddPointSlow(*this, n);
+    if (count == block->m_nCapacity) [[unlikely]] return AddPointSlow(*this, n);
     Point* slot = &block->m_points[count];
     *slot = n;
     block->m_nCount = count + 1;
@@ -114,6 +150,106 @@ bool Stroke::TryAddPoint(Point n) {
 
 void Stroke::AddPoint(Point p) {
   TryAddPoint(p);
+}
+
+// The blocks are made before anything changes, each as large as the points
+// it is to take, so that a stroke read from a file wastes no room. Files are
+// read through here too, hence the wider vectors for the bounds.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+[[gnu::target_clones("avx2", "default")]]
+#endif
+bool Stroke::AppendPoints(const Point* points, int n) {
+  if (n <= 0) return true;
+  PointBlock* last = m_pLastBlock;
+  const int lastFill = std::min(PointBlock::kCapacity, last->m_nCount + n);
+  PointBlock* grown = nullptr;
+  if (lastFill > last->m_nCapacity) {
+    grown = PointBlock::Create(lastFill, last->m_nIndex);
+    if (grown == nullptr) return false;
+  }
+  PointBlock* head = nullptr;
+  PointBlock* tail = nullptr;
+  int index = last->m_nIndex;
+  for (int rest = n - (lastFill - last->m_nCount); rest > 0; rest -= PointBlock::kCapacity) {
+    PointBlock* b = PointBlock::Create(std::min(rest, PointBlock::kCapacity), ++index);
+    if (b == nullptr) {
+      while (head != nullptr) PointBlock::Destroy(std::exchange(head, head->m_pNext));
+      PointBlock::Destroy(grown);
+      return false;
+    }
+    (head == nullptr ? head : tail->m_pNext) = b;
+    tail = b;
+  }
+  if (grown != nullptr) ReplaceLastBlock(*this, grown);
+  m_pLastBlock->m_pNext = head;
+
+  if (m_bHasBounds == 0) {
+    m_rcBounds = Rect{points[0].x, points[0].y, points[0].x, points[0].y};
+    m_bHasBounds = 1;
+  }
+  Rect bounds = m_rcBounds;
+  for (int i = 0; i < n; ++i) WidenBounds(bounds, points[i]);
+  m_rcBounds = bounds;
+
+  for (PointBlock* b = m_pLastBlock; b != nullptr; b = b->m_pNext) {
+    const int take = std::min(n, b->m_nCapacity - b->m_nCount);
+    std::copy(points, points + take, b->m_points + b->m_nCount);
+    points += take;
+    n -= take;
+    b->m_nCount += take;
+    m_pLastBlock = b;
+    if (take == 0) continue;
+    m_pPrevPoint = b->m_nCount >= 2 ? &b->m_points[b->m_nCount - 2] : m_pLastPoint;
+    m_pLastPoint = &b->m_points[b->m_nCount - 1];
+  }
+  return true;
+}
+
+// Until the first merge the last two kept points are the two raw points
+// before each new one, so the raw triples tell where that merge is; from
+// there on the points are merged one by one. The raw triples are first
+// sifted cheaply, in vectors: with products taken modulo 2^32 the cross
+// product is zero whenever the true one is, and while every difference
+// stays below 2^15 the dot product is exact too, so no triple that
+// LiesBetween accepts is passed over. Files are read through here, so the
+// processors that have wider vectors use them.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+[[gnu::target_clones("avx2", "default")]]
+#endif
+int MergeCollinearPoints(Point* points, int n) {
+  if (n <= 2) return n;
+  constexpr int kStride = 64;
+  int i = n;
+  for (int start = 2; start < n && i == n; start += kStride) {
+    const int end = std::min(n, start + kStride);
+    unsigned candidates = 0;
+    for (int k = start; k < end; ++k) {
+      const std::uint32_t ax = std::uint32_t(points[k - 1].x) - std::uint32_t(points[k - 2].x);
+      const std::uint32_t ay = std::uint32_t(points[k - 1].y) - std::uint32_t(points[k - 2].y);
+      const std::uint32_t bx = std::uint32_t(points[k].x) - std::uint32_t(points[k - 1].x);
+      const std::uint32_t by = std::uint32_t(points[k].y) - std::uint32_t(points[k - 1].y);
+      const std::uint32_t big = ((ax + 0x8000u) | (ay + 0x8000u) | (bx + 0x8000u) | (by + 0x8000u)) >> 16;
+      const auto dot = std::int32_t(ax * bx + ay * by);
+      candidates |= unsigned(ax * by == ay * bx) & (unsigned(dot >= 0) | unsigned(big != 0));
+    }
+    if (candidates == 0) continue;
+    for (int k = start; k < end && i == n; ++k)
+      if (LiesBetween(points[k - 2], points[k - 1], points[k])) i = k;
+  }
+  if (i == n) return n;
+  Point prev = points[i - 2], last = points[i - 1];
+  int kept = i;
+  for (; i < n; ++i) {
+    const Point p = points[i];
+    if (LiesBetween(prev, last, p)) {
+      points[kept - 1] = p;
+    } else {
+      prev = last;
+      points[kept++] = p;
+    }
+    last = p;
+  }
+  return kept;
 }
 
 int Stroke::PointCount() const {

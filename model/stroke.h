@@ -1,4 +1,4 @@
-// A pen trace: a pen and its points, kept in a chain of fixed blocks. Also
+// A pen trace: a pen and its points, kept in a chain of point blocks. Also
 // serves as the selection lasso, outside any note.
 #pragma once
 
@@ -34,6 +34,10 @@ class Stroke final : public DrawObject {
   // allocated, in which case the stroke is left exactly as it was.
   bool TryAddPoint(Point p);
 
+  // Appends n points as they are, without merging, and grows the bounds;
+  // false, with the stroke as it was, when memory ran out.
+  bool AppendPoints(const Point* points, int n);
+
   // Ray test of t against the outline of the raw points.
   bool ContainsPoint(Point t) const;
   // A pair of consecutive points lies inside the lasso or crosses its line.
@@ -62,3 +66,8 @@ class Stroke final : public DrawObject {
       for (int i = 0; i < b->m_nCount; ++i) f(b->m_points[i]);
   }
 };
+
+// What AddPoint keeps of n points added in order to a stroke without points:
+// the kept points are moved to the front of the array, and their number is
+// returned.
+int MergeCollinearPoints(Point* points, int n);

@@ -1,6 +1,9 @@
 #include "render/paper.h"
 
+#include <cmath>
 #include <cstdint>
+
+#include "model/ruling.h"
 
 HPEN g_hPaperPen = nullptr;
 
@@ -100,6 +103,40 @@ void DrawPaper(CDC& dc, const Note& note, const Rect& clip, const Rect& noteClip
         for (long long x = FirstLine(cl, L, s, zoom); x <= cr; x += G) VLine(dc, ct, cb, static_cast<int>(x));
         break;
       default: break;
+    }
+    ReleasePaperPen(dc, old);
+  }
+}
+
+void DrawPaperAtNotePositions(CDC& dc, const Note& note, const Rect& clip, Point origin, double zoom) {
+  const Ruling ruling = RulingOf(note);
+  if (ruling.count == 0 || RoundToInt(note.m_nLineSpacing * zoom) <= 0) return;
+  const double width = note.m_nLineWidth * zoom;
+  // Far enough past the clip for the widest pen's half.
+  const double reach = (std::fabs(width) * 3.0 + 2.0) / zoom + 1.0;
+  for (int pass = 0; pass < 2; ++pass) {
+    int weight = 0;
+    HPEN old = nullptr;
+    for (int i = 0; i < ruling.count; ++i) {
+      const RulingSeries& s = ruling.series[i];
+      if (s.weight != weight) {
+        if (weight != 0) ReleasePaperPen(dc, old);
+        weight = s.weight;
+        old = SelectPaperPen(dc, width * weight, pass, note.m_crPaper, note.m_crLines);
+      }
+      const int lo = s.horizontal ? clip.top : clip.left, hi = s.horizontal ? clip.bottom : clip.right;
+      const int o = s.horizontal ? origin.y : origin.x;
+      const auto from = static_cast<std::int64_t>(std::floor((double(lo) - o) / zoom - reach));
+      const auto to = static_cast<std::int64_t>(std::ceil((double(hi) - o) / zoom + reach));
+      ForEachRulingLine(s, from, to, [&](std::int64_t at) {
+        const std::int64_t d = std::int64_t(RoundToInt(static_cast<double>(at) * zoom)) + o;
+        if (d < INT32_MIN || d > INT32_MAX) return;
+        if (s.horizontal) {
+          HLine(dc, clip.left, clip.right, static_cast<int>(d));
+        } else {
+          VLine(dc, clip.top, clip.bottom, static_cast<int>(d));
+        }
+      });
     }
     ReleasePaperPen(dc, old);
   }

@@ -19,3 +19,9 @@ void ReleasePaperPen(CDC& dc, HPEN previous);
 // clip holds the DC's clip box as it is (right and bottom exclusive) in device
 // pixels; noteClip its corners in note units.
 void DrawPaper(CDC& dc, const Note& note, const Rect& clip, const Rect& noteClip, double zoom);
+
+// The same ruling for a picture drawn in one pass (the image exports): every
+// line at the device position of its own note position, origin + round(p *
+// zoom), so lines far from the origin stay on the ink written on them where
+// the device spacing is no whole number of pixels.
+void DrawPaperAtNotePositions(CDC& dc, const Note& note, const Rect& clip, Point origin, double zoom);

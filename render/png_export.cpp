@@ -27,7 +27,7 @@ struct ImageDC {
 
 }  // namespace
 
-void DrawNoteImage(const Note& note, CDC& dc, double zoom) { RenderNote(note, dc, Point{0, 0}, zoom, true); }
+void DrawNoteImage(const Note& note, CDC& dc, double zoom) { RenderNoteForExport(note, dc, Point{0, 0}, zoom); }
 
 bool NoteImageSize(const Note& note, double zoom, int& width, int& height) {
   Size e;

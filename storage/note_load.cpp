@@ -10,6 +10,7 @@
 #include "storage/note_format.h"
 #include "storage/note_load.h"
 #include "storage/note_text_io.h"
+#include "storage/point_record_reader.h"
 
 namespace {
 
@@ -20,9 +21,6 @@ Color GetColourBytes(const BYTE b[3]) { return Color(b[0]) | (Color(b[1]) << 8) 
 void AddLoadedPoint(Stroke& stroke, Point p) {
   if (!stroke.TryAddPoint(p)) throw std::bad_alloc();
 }
-
-// Coordinates wrap like the int32 they are; a damaged file cannot overflow.
-std::int32_t Offset(std::int32_t origin, std::uint32_t offset) { return std::int32_t(std::uint32_t(origin) + offset); }
 
 class NoteReader {
  public:
@@ -35,8 +33,7 @@ class NoteReader {
  private:
   int ReadTag();
   void ReadRun(int size);
-  template <int kSize>
-  void ReadRecordPoints(Stroke*& stroke, std::uint32_t count);
+  void ReadRecordPoints(int size, std::uint32_t count);
   void ReadMetadata();
   void ReadNoteField(int tag);
   bool ReadColour(Color& out) {
@@ -50,6 +47,7 @@ class NoteReader {
   CArchive& m_ar;
   Note& m_note;
   NoteCodingState m_state;
+  PointRecordReader m_points;
 };
 
 int NoteReader::ReadTag() {
@@ -67,46 +65,25 @@ Stroke* NoteReader::StartStroke() {
   return static_cast<Stroke*>(m_note.m_pLast);
 }
 
-// The low kSize bytes at b, little-endian, as an unsigned offset.
-template <int kSize>
-std::uint32_t OffsetAt(const BYTE* b) {
-  std::uint32_t v = 0;
-  for (int k = 0; k < kSize; ++k) v |= std::uint32_t(b[k]) << (8 * k);
-  return v;
-}
-
-// Offsets are decoded from pieces of the archive at a time. A point cut
-// short by the end of the file is dropped, and so is a stroke that did not
-// get one whole point.
-template <int kSize>
-void NoteReader::ReadRecordPoints(Stroke*& stroke, std::uint32_t count) {
-  constexpr std::uint32_t kChunkPoints = 512;
-  constexpr UINT kPointBytes = 2 * kSize;
-  BYTE chunk[kChunkPoints * kPointBytes];
-  const std::int32_t ox = m_state.nOriginX, oy = m_state.nOriginY;
-  while (count != 0) {
-    const std::uint32_t want = count < kChunkPoints ? count : kChunkPoints;
-    const UINT got = m_ar.Read(chunk, want * kPointBytes);
-    const std::uint32_t whole = got / kPointBytes;
-    if (whole != 0 && stroke == nullptr) stroke = StartStroke();
-    Stroke* const s = stroke;
-    for (const BYTE* b = chunk; b != chunk + whole * kPointBytes; b += kPointBytes)
-      AddLoadedPoint(*s, Point{Offset(ox, OffsetAt<kSize>(b)), Offset(oy, OffsetAt<kSize>(b + kSize))});
-    if (whole < want) return;
-    count -= want;
-  }
+// A record's points are read whole and merged as AddPoint would merge them,
+// then stored in one go. A point cut short by the end of the file is
+// dropped, and so is a stroke that did not get one whole point.
+void NoteReader::ReadRecordPoints(int size, std::uint32_t count) {
+  std::vector<Point>& points = m_points.Read(m_ar, size, count, Point{m_state.nOriginX, m_state.nOriginY});
+  if (points.empty()) return;
+  const int kept = MergeCollinearPoints(points.data(), int(points.size()));
+  Stroke* stroke = StartStroke();
+  if (stroke->AppendPoints(points.data(), kept)) return;
+  // Short of memory for the whole record: point by point, until one finds
+  // no memory either.
+  for (int i = 0; i < kept; ++i) AddLoadedPoint(*stroke, points[std::size_t(i)]);
 }
 
 void NoteReader::ReadRun(int size) {
   for (;;) {
     std::uint32_t n = 0;
     if (!GetU16(m_ar, n) || n == 0) return;
-    Stroke* stroke = nullptr;
-    switch (size) {
-      case 1: ReadRecordPoints<1>(stroke, n); break;
-      case 2: ReadRecordPoints<2>(stroke, n); break;
-      default: ReadRecordPoints<4>(stroke, n); break;
-    }
+    ReadRecordPoints(size, n);
   }
 }
 

@@ -2,9 +2,12 @@
 
 #include "model/note.h"
 #include "storage/byte_stream.h"
+#include "storage/svg_paper.h"
 #include "storage/svg_text.h"
 
-void ExportSvg(Note& note, ByteStream& out) {
+void ExportSvg(Note& note, ByteStream& out) { ExportSvg(note, out, SvgOptions{}); }
+
+void ExportSvg(Note& note, ByteStream& out, const SvgOptions& options) {
   Size extent;
   note.GetExtent(extent);
   WriteSvgText(out, "<?xml version=\"1.0\"?>\n\n");
@@ -23,6 +26,12 @@ void ExportSvg(Note& note, ByteStream& out) {
   WriteInt(out, extent.cx);
   WriteSvgText(out, "px\"\n");
   WriteSvgText(out, ">\n\n");
-  for (const DrawObject* o = note.m_pFirst; o != nullptr; o = o->m_pNext) o->ExportSvg(out);
+  if (options.paper) WriteSvgPaperGround(out, note, extent);
+  // Marker ink first, as the screen lays it under the other ink.
+  for (const DrawObject* o = note.m_pFirst; o != nullptr; o = o->m_pNext)
+    if (o->m_pen.marker != 0) o->ExportSvg(out);
+  if (options.paper) WriteSvgRuling(out, note, extent);
+  for (const DrawObject* o = note.m_pFirst; o != nullptr; o = o->m_pNext)
+    if (o->m_pen.marker == 0) o->ExportSvg(out);
   WriteSvgText(out, "\n</svg>");
 }

@@ -5,4 +5,9 @@
 class ByteStream;
 class Note;
 
+struct SvgOptions {
+  bool paper = false;  // the paper colour and ruling under and between the ink
+};
+
 void ExportSvg(Note& note, ByteStream& out);
+void ExportSvg(Note& note, ByteStream& out, const SvgOptions& options);

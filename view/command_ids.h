@@ -38,6 +38,10 @@ inline constexpr UINT ID_TOOLS_SELECT = 32811;
 inline constexpr UINT ID_VIEW_FITSELECTION = 32812;
 inline constexpr UINT ID_TOOLS_ERASER = 32813;
 inline constexpr UINT ID_EDIT_ERASE = 32814;
+// Fingers: "Write with touch" in the View menu.
+inline constexpr UINT ID_VIEW_TOUCHWRITES = 32830;
+inline constexpr UINT ID_EXPORT_PNG = 32840;
+inline constexpr UINT ID_EXPORT_PDF = 32841;
 
 // Timers of the note view, both ticking every 10 ms.
 inline constexpr UINT TIMER_AUTO_SCROLL = 1;

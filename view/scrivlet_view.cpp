@@ -37,6 +37,9 @@ BEGIN_MESSAGE_MAP(CScrivletView, CScrollView)
   ON_COMMAND(ID_EDIT_UNDO, &CScrivletView::OnUndo)
   ON_COMMAND(ID_EDIT_REDO, &CScrivletView::OnRedo)
   ON_COMMAND(ID_EXPORT_SVG, &CScrivletView::OnExportSvg)
+  ON_COMMAND(ID_EXPORT_PNG, &CScrivletView::OnExportPng)
+  ON_COMMAND(ID_EXPORT_PDF, &CScrivletView::OnExportPdf)
+  ON_COMMAND(ID_FILE_PRINT, &CScrivletView::OnPrint)
   ON_COMMAND(ID_VIEW_FULLSCREEN, &CScrivletView::OnFullScreen)
   ON_COMMAND(ID_PAPER_BLANK, &CScrivletView::OnPaperBlank)
   ON_COMMAND(ID_PAPER_LINES, &CScrivletView::OnPaperLines)
@@ -58,6 +61,11 @@ BEGIN_MESSAGE_MAP(CScrivletView, CScrollView)
   ON_COMMAND(ID_EDIT_PASTE, &CScrivletView::OnPaste)
   ON_COMMAND(ID_EDIT_SELECT_ALL, &CScrivletView::OnSelectAll)
   ON_MESSAGE(WM_CLIPBOARDUPDATE, &CScrivletView::OnClipboardUpdate)
+  ON_COMMAND(ID_VIEW_TOUCHWRITES, &CScrivletView::OnTouchWrites)
+  ON_MESSAGE(WM_STYLUSSEEN, &CScrivletView::OnStylusSeen)
+  ON_MESSAGE(WM_QUERYTOUCHMODE, &CScrivletView::OnQueryTouchMode)
+  ON_MESSAGE(WM_GESTURE, &CScrivletView::OnGesture)
+  ON_MESSAGE(WM_CANCELMODE, &CScrivletView::OnCancelMode)
 END_MESSAGE_MAP()
 
 CScrivletView::CScrivletView() {
@@ -118,6 +126,7 @@ int CScrivletView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   SetTimer(TIMER_KEY_SCROLL, TIMER_PERIOD_MS, nullptr);
   AddClipboardFormatListener(this);
   UpdateEditMarks();
+  LoadTouchOptions();
   return result;
 }
 
@@ -129,7 +138,8 @@ void CScrivletView::OnDestroy() {
 }
 
 // The base has run OnUpdate already; the second run only applies the note's
-// position and marks again, at the cost of one more redraw.
+// position and marks again. Neither draws: the paint they queue shows the
+// note once.
 void CScrivletView::OnInitialUpdate() {
   CScrollView::OnInitialUpdate();
   OnUpdate(nullptr, 0, nullptr);
@@ -137,6 +147,9 @@ void CScrivletView::OnInitialUpdate() {
 
 void CScrivletView::RedrawNow() {
   InvalidateRect(nullptr, m_bDoubleBuffer ? FALSE : TRUE);
+  if (m_nHeldRedraws > 0) {
+    return;  // the queued paint draws the view
+  }
   CDC* pDC = GetDC();
   if (pDC != nullptr) {
     OnDraw(pDC);

@@ -2,6 +2,7 @@
 // commands. Its handlers live in one file per concern (view_*.cpp).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -39,7 +40,8 @@ class CScrivletView : public CScrollView {
   void OnDraw(CDC* pDC) override;
 
   // Invalidates the whole client (erasing only without double buffering) and
-  // paints through a window DC at once instead of waiting for WM_PAINT.
+  // paints through a window DC at once instead of waiting for WM_PAINT,
+  // unless redraws are held.
   void RedrawNow();
   // Paints the whole client through the off-screen buffer whatever the
   // buffering setting, which is put back afterwards (marker ink, selection).
@@ -72,6 +74,18 @@ class CScrivletView : public CScrollView {
   // greyed states of Cut, Copy and Paste.
   void LassoSelection();
   void UpdateEditMarks();
+
+  // Fingers: whether one writes now (the setting, and a stylus seen), the
+  // mark of "Write with touch", the paper moved by client pixels, a zoom
+  // that keeps the note point under a client position.
+  void LoadTouchOptions();
+  bool TouchWritesNow() const;
+  void UpdateTouchMark();
+  void PanPaper(int dx, int dy);
+  void ZoomAboutPoint(double dZoom, CPoint about);
+  // The paper scrolled to a device position, limited to the scroll range,
+  // and for the stylus's drag to whole scroll lines.
+  void ScrollPaperTo(std::int64_t x, std::int64_t y, bool bWholeLines);
 
   // Zoom, fit and scrolling.
   void SetZoom(double dZoom, int nScrollX, int nScrollY);
@@ -135,10 +149,15 @@ class CScrivletView : public CScrollView {
   HBITMAP m_hbmBuffer = nullptr;
   CDC m_dcBuffer;
   BOOL m_bDoubleBuffer = FALSE;
+  // While above 0, RedrawNow only invalidates (document updates).
+  int m_nHeldRedraws = 0;
   bool m_bEraserTool = false;
   bool m_bErasing = false;                 // this press of the stylus erases
   std::unique_ptr<PathEraser> m_pEraser;   // while erasing
   Point m_ptEraserLast;                    // note units
+  BOOL m_bModifiedAtPress = FALSE;         // the document, before this press
+  int m_nTouchWrites = 0;                  // a TouchWrites
+  bool m_bStylusSeen = false;
 
  protected:
   int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -148,6 +167,8 @@ class CScrivletView : public CScrollView {
   void OnMouseMove(UINT nFlags, CPoint point);
   void OnLButtonUp(UINT nFlags, CPoint point);
   void DrawLiveStroke();
+  // A marker move: the box around the newest segment, through the buffer.
+  void RedrawMarkerTip();
   void DragPaper(CPoint point);
   void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
   void TrackScrollMessage(UINT nSBCode, UINT nPos, LONG POINT::*axis);
@@ -172,6 +193,9 @@ class CScrivletView : public CScrollView {
   void OnUndo();
   void OnRedo();
   void OnExportSvg();
+  void OnExportPng();
+  void OnExportPdf();
+  void OnPrint();
   void OnFullScreen();
   void OnPaperBlank();
   void OnPaperLines();
@@ -193,6 +217,11 @@ class CScrivletView : public CScrollView {
   void OnPaste();
   void OnSelectAll();
   LRESULT OnClipboardUpdate(WPARAM wParam, LPARAM lParam);
+  void OnTouchWrites();
+  LRESULT OnStylusSeen(WPARAM wParam, LPARAM lParam);
+  LRESULT OnQueryTouchMode(WPARAM wParam, LPARAM lParam);
+  LRESULT OnGesture(WPARAM wParam, LPARAM lParam);
+  LRESULT OnCancelMode(WPARAM wParam, LPARAM lParam);
 
   DECLARE_MESSAGE_MAP()
 };

@@ -59,6 +59,57 @@ void CScrivletView::DrawLiveStroke() {
   ReleaseDC(pDC);
 }
 
+// Marker ink lies under the ruling and the other ink, so the newest segment
+// cannot just be drawn over the window: the box it touches is rendered again
+// (paper, marker ink, ruling, ink, then the selection overlay), through the
+// buffer when buffering is on, and only that box reaches the window. The
+// ruling is laid out for the whole client as a full redraw lays it out.
+// Nothing is invalidated, so no queued paint draws the view a second time.
+void CScrivletView::RedrawMarkerTip() {
+  RECT client{};
+  GetClientRect(&client);
+  const CPoint scroll = GetDeviceScrollPosition();
+  const Point origin{-scroll.x, -scroll.y};
+  const Note& note = GetNote();
+  RECT box{};
+  if (!NewestSegmentBox(note, origin, m_dZoom, client, box)) {
+    RedrawBuffered();
+    return;
+  }
+  // Until the second point the stroke was drawn as a dot, which reaches
+  // half the pen's note width of device pixels beyond its point.
+  const auto* stroke = static_cast<const Stroke*>(note.m_pLast);
+  if (stroke->PointCount() <= 2) {
+    const LONG dot = stroke->m_pen.width / 2;
+    box = RECT{std::max(box.left - dot, client.left), std::max(box.top - dot, client.top),
+               std::min(box.right + dot, client.right), std::min(box.bottom + dot, client.bottom)};
+  }
+  if (box.left >= box.right || box.top >= box.bottom) {
+    return;  // the segment lies outside the client
+  }
+  CDC* pDC = GetDC();
+  if (pDC == nullptr) {
+    return;
+  }
+  CRgn tip;
+  if (!tip.CreateRectRgnIndirect(&box)) {
+    ReleaseDC(pDC);
+    RedrawBuffered();
+    return;
+  }
+  pDC->SelectClipRgn(&tip);
+  if (m_bDoubleBuffer && m_hbmBuffer != nullptr) {
+    m_dcBuffer.SelectClipRgn(&tip);
+    RenderNotePart(note, m_dcBuffer, origin, m_dZoom, true, client);
+    pDC->BitBlt(box.left, box.top, box.right - box.left, box.bottom - box.top, &m_dcBuffer, box.left, box.top,
+                SRCCOPY);
+  } else {
+    RenderNotePart(note, *pDC, origin, m_dZoom, true, client);
+  }
+  DrawSelectionOverlay(true, pDC);
+  ReleaseDC(pDC);
+}
+
 void CScrivletView::RedrawBuffered() {
   const BOOL bWasBuffered = m_bDoubleBuffer;
   m_bDoubleBuffer = TRUE;
@@ -76,6 +127,7 @@ void CScrivletView::OnLButtonDown(UINT nFlags, CPoint point) {
   m_ptLastPen = point;
   m_ptScrollAtPenDown = GetDeviceScrollPosition();
   m_bPenDown = TRUE;
+  m_bModifiedAtPress = GetDocument()->IsModified();
   // The pen's eraser end erases whatever the tool, for this press only; in
   // read-only mode it is the stylus like the other end.
   m_bErasing = !m_bReadOnly && (m_bEraserTool || (nFlags & MK_ERASER) != 0);
@@ -136,7 +188,7 @@ void CScrivletView::OnMouseMove(UINT nFlags, CPoint point) {
   }
   GetNote().AddPointToLast(p);
   if (m_pen.marker != 0) {
-    RedrawBuffered();
+    RedrawMarkerTip();
   } else {
     DrawLiveStroke();
   }
@@ -178,21 +230,24 @@ void CScrivletView::OnLButtonUp(UINT /*nFlags*/, CPoint point) {
 // Each move works from the anchor of the stylus-down, so the paper stays
 // under the stylus however many moves arrive.
 void CScrivletView::DragPaper(CPoint point) {
+  // 64-bit sums: a far drag on a huge scroll range must not wrap.
+  ScrollPaperTo(std::int64_t(m_ptScrollAtPenDown.x) + (std::int64_t(m_ptLastPen.x) - point.x),
+                std::int64_t(m_ptScrollAtPenDown.y) + (std::int64_t(m_ptLastPen.y) - point.y), true);
+}
+
+void CScrivletView::ScrollPaperTo(std::int64_t x, std::int64_t y, bool bWholeLines) {
   int nMapMode = 0;
   SIZE total{};
   SIZE page{};
   SIZE line{};
   GetDeviceScrollSizes(nMapMode, total, page, line);
-  // 64-bit sums: a far drag on a huge scroll range must not wrap.
-  std::int64_t x = std::int64_t(m_ptScrollAtPenDown.x) + (std::int64_t(m_ptLastPen.x) - point.x);
-  std::int64_t y = std::int64_t(m_ptScrollAtPenDown.y) + (std::int64_t(m_ptLastPen.y) - point.y);
   const CPoint cur = GetDeviceScrollPosition();
   x = std::clamp<std::int64_t>(x, 0, std::max<LONG>(total.cx, 0));
   y = std::clamp<std::int64_t>(y, 0, std::max<LONG>(total.cy, 0));
-  if (line.cx > 1) {
+  if (bWholeLines && line.cx > 1) {
     x -= x % line.cx;
   }
-  if (line.cy > 1) {
+  if (bWholeLines && line.cy > 1) {
     y -= y % line.cy;
   }
   const int dx = int(x - cur.x);

@@ -162,9 +162,14 @@ void CScrivletView::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
   CScrollView::OnVScroll(nSBCode, nPos, pScrollBar);
 }
 
+// A document update (a note opened, emptied or read) takes the note's kept
+// zoom and position and leaves the drawing to the paint it queues: the steps
+// of opening a note each update the view, and only the last picture counts.
 void CScrivletView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
   const Note& note = GetNote();
+  ++m_nHeldRedraws;
   SetZoom(note.m_dViewZoom, note.m_ptViewScroll.x, note.m_ptViewScroll.y);
   RedrawNow();
+  --m_nHeldRedraws;
   UpdateViewMarks();
 }

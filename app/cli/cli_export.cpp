@@ -1,4 +1,4 @@
-// scrivlet export NOTE.qin [-o OUT] [--format svg|png] [--zoom Z]
+// scrivlet export NOTE.qin [-o OUT] [--format svg|png|pdf] [--zoom Z] [--page a4|letter] [--paper|--no-paper]
 #include <unistd.h>
 
 #include <cctype>
@@ -14,23 +14,40 @@
 #include "app/cli/cli_output.h"
 #include "app/cli/cli_options.h"
 #include "app/cli/cli_status.h"
-#include "platform/core/atomic_file_writer.h"
 #include "platform/core/file.h"
 #include "platform/core/file_target.h"
 #include "storage/byte_stream.h"
 #include "storage/note_svg.h"
+#include "storage/svg_file.h"
 
 #ifdef SCRIVLET_WITH_PNG
 #include "render/png_export.h"
+#endif
+#ifdef SCRIVLET_WITH_PDF
+#include "render/pdf_export.h"
 #endif
 
 namespace {
 
 const char kExportHelp[] =
-    "Usage: scrivlet export NOTE.qin [-o OUT] [--format svg|png] [--zoom Z]\n"
-    "Writes the note as an SVG image (or PNG). OUT defaults to NOTE with the\n"
-    "extension of the format; '-o -' writes SVG to standard output. The format\n"
-    "follows --format, else the extension of OUT. --zoom scales PNG output.\n";
+    "Usage: scrivlet export NOTE.qin [-o OUT] [--format svg|png|pdf] [--zoom Z]\n"
+    "                       [--page a4|letter] [--paper | --no-paper]\n"
+    "Writes the note as an SVG image, a PNG image or a PDF document. OUT\n"
+    "defaults to NOTE with the extension of the format; '-o -' writes SVG or PDF\n"
+    "to standard output. The format follows --format, else the extension of OUT\n"
+    "(.svg, .png or .pdf). --zoom scales PNG output. --page splits\n"
+    "a PDF into A4 or Letter pages that the note's width fills; by default it is\n"
+    "one page as large as the ink. --paper draws the paper's colour and ruling:\n"
+    "SVG comes without it unless asked, PDF and PNG with it unless --no-paper.\n";
+
+// What the command line settled on, for the writer of the format.
+struct ExportRequest {
+  std::string format;
+  std::string out;
+  double zoom = 1.0;
+  std::string page;  // "" (one page for the ink), "a4" or "letter"
+  bool paper = false;
+};
 
 // The formats the command writes: the --format name and the extension of
 // the file it goes to.
@@ -41,9 +58,10 @@ struct ExportFormat {
 constexpr ExportFormat kFormats[] = {
     {"svg", ".svg"},
     {"png", ".png"},
+    {"pdf", ".pdf"},
 };
 
-const char kFormatList[] = "svg or png";
+const char kFormatList[] = "svg, png or pdf";
 
 const ExportFormat* FormatNamed(const std::string& name) {
   for (const ExportFormat& f : kFormats) {
@@ -61,98 +79,132 @@ const ExportFormat* FormatOfFile(const std::string& path) {
   return nullptr;
 }
 
-bool WriteSvg(Note& note, const std::string& out) {
+// Standard output as a file of its own, closed with the write.
+CFile StandardOutput() {
+  int fd = ::dup(STDOUT_FILENO);
+  if (fd < 0) CFileException::ThrowErrno(errno, "standard output");
+  return CFile(fd, "standard output");
+}
+
+// Files are written whole or not at all: an old image stays if anything fails.
+bool WriteSvg(Note& note, const ExportRequest& r, std::string& error) {
+  const SvgOptions options{r.paper};
+  if (r.out != "-") return ExportNoteSvg(note, options, r.out, error);
   try {
-    if (out == "-") {
-      int fd = ::dup(STDOUT_FILENO);
-      if (fd < 0) CFileException::ThrowErrno(errno, "standard output");
-      CFile file(fd, "standard output");
-      FileByteStream stream(file);
-      ExportSvg(note, stream);
-      file.Close();
-    } else {
-      // Written whole or not at all: an old image stays if anything fails.
-      AtomicFileWriter writer(out);
-      FileByteStream stream(writer.File());
-      ExportSvg(note, stream);
-      writer.Commit();
-    }
+    CFile file = StandardOutput();
+    FileByteStream stream(file);
+    ExportSvg(note, stream, options);
+    file.Close();
     return true;
   } catch (const CFileException& e) {
-    CliError("cannot write '" + out + "': " + e.GetErrorMessage());
+    error = e.GetErrorMessage();
     return false;
   }
 }
 
-bool WritePng(const Note& note, double zoom, const std::string& out) {
-#ifdef SCRIVLET_WITH_PNG
-  std::string error;
-  if (ExportNotePng(note, zoom, out, error)) return true;
-  CliError("cannot write '" + out + "': " + error);
-  return false;
-#else
-  (void)note;
-  (void)zoom;
-  (void)out;
-  CliError("PNG export not available");
-  return false;
-#endif
+#ifdef SCRIVLET_WITH_PDF
+bool WritePdf(const Note& note, const ExportRequest& r, std::string& error) {
+  const PdfOptions options{r.page == "a4" ? PdfPages::A4 : r.page == "letter" ? PdfPages::Letter : PdfPages::Ink,
+                           r.paper};
+  if (r.out != "-") return ExportNotePdf(note, options, r.out, error);
+  try {
+    CFile file = StandardOutput();
+    if (!WriteNotePdf(note, options, file, error)) return false;
+    file.Close();
+    return true;
+  } catch (const CFileException& e) {
+    error = e.GetErrorMessage();
+    return false;
+  }
 }
+#endif
+
+bool Write(Note& note, const ExportRequest& r) {
+  std::string error;
+  bool written = false;
+  if (r.format == "svg") written = WriteSvg(note, r, error);
+#ifdef SCRIVLET_WITH_PNG
+  if (r.format == "png") written = ExportNotePng(note, r.zoom, r.out, error);
+#endif
+#ifdef SCRIVLET_WITH_PDF
+  if (r.format == "pdf") written = WritePdf(note, r, error);
+#endif
+  if (!written) CliError("cannot write '" + r.out + "': " + error);
+  return written;
+}
+
+bool Available(const std::string& format) {
+#ifndef SCRIVLET_WITH_PNG
+  if (format == "png") return false;
+#endif
+#ifndef SCRIVLET_WITH_PDF
+  if (format == "pdf") return false;
+#endif
+  (void)format;
+  return true;
+}
+
 
 }  // namespace
 
 int RunExportCommand(int argc, char** argv, int first) {
-  auto args = ParseCliArguments("export", CliOptionTable{{"output", "format", "zoom"}, {}}, argc, argv, first);
+  auto args = ParseCliArguments("export", CliOptionTable{{"output", "format", "zoom", "page"}, {"paper", "no-paper"}},
+                                argc, argv, first);
   if (!args) return kCliUsage;
   if (args->help) return PrintCliText(kExportHelp);
-  std::string format;
+  ExportRequest r;
   if (auto f = args->values.find("format"); f != args->values.end()) {
-    format = f->second;
-    if (FormatNamed(format) == nullptr)
-      return CliUsageError("export: unknown format '" + format + "' (" + kFormatList + ")");
+    r.format = f->second;
+    if (FormatNamed(r.format) == nullptr)
+      return CliUsageError("export: unknown format '" + r.format + "' (" + kFormatList + ")");
   }
-  std::string out;
   if (auto o = args->values.find("output"); o != args->values.end()) {
-    out = o->second;
-    // Standard output takes SVG text; a file's name says what it holds, so
-    // a name the program cannot honour is refused rather than filled with
-    // something else.
-    if (format.empty() && out == "-") format = "svg";
-    if (format.empty()) {
-      const ExportFormat* byName = FormatOfFile(out);
+    r.out = o->second;
+    // Standard output takes SVG unless told otherwise; a file's name says
+    // what it holds, so a name the program cannot honour is refused rather
+    // than filled with something else.
+    if (r.format.empty() && r.out == "-") r.format = "svg";
+    if (r.format.empty()) {
+      const ExportFormat* byName = FormatOfFile(r.out);
       if (byName == nullptr)
-        return CliUsageError("export: cannot tell the format from the name '" + out + "' (" + kFormatList +
+        return CliUsageError("export: cannot tell the format from the name '" + r.out + "' (" + kFormatList +
                              "); give --format or name the file so");
-      format = byName->name;
+      r.format = byName->name;
     }
   } else {
-    if (format.empty()) format = "svg";
-    const ExportFormat* chosen = FormatNamed(format);
-    out = std::filesystem::path(args->note).replace_extension(chosen != nullptr ? chosen->extension : "").string();
+    if (r.format.empty()) r.format = "svg";
+    r.out = std::filesystem::path(args->note).replace_extension(FormatNamed(r.format)->extension).string();
   }
-  double zoom = 1.0;
   if (auto z = args->values.find("zoom"); z != args->values.end()) {
-    if (format != "png") return CliUsageError("export: --zoom applies to PNG output only");
+    if (r.format != "png") return CliUsageError("export: --zoom applies to PNG output only");
     char* end = nullptr;
-    zoom = std::strtod(z->second.c_str(), &end);
-    if (end == z->second.c_str() || *end != '\0' || !std::isfinite(zoom) || zoom <= 0)
+    r.zoom = std::strtod(z->second.c_str(), &end);
+    if (end == z->second.c_str() || *end != '\0' || !std::isfinite(r.zoom) || r.zoom <= 0)
       return CliUsageError("export: --zoom needs a positive number, not '" + z->second + "'");
   }
-  if (format == "png" && out == "-") return CliUsageError("export: PNG output cannot go to standard output");
-#ifndef SCRIVLET_WITH_PNG
-  if (format == "png") {
-    CliError("PNG export not available");
+  if (auto p = args->values.find("page"); p != args->values.end()) {
+    if (r.format != "pdf") return CliUsageError("export: --page applies to PDF output only");
+    r.page = p->second;
+    for (char& c : r.page) c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (r.page != "a4" && r.page != "letter")
+      return CliUsageError("export: unknown page size '" + p->second + "' (a4 or letter)");
+  }
+  const bool paper = args->flags.count("paper") != 0, noPaper = args->flags.count("no-paper") != 0;
+  if (paper && noPaper) return CliUsageError("export: --paper and --no-paper exclude each other");
+  if (noPaper && r.format == "png") return CliUsageError("export: PNG images always show the paper");
+  r.paper = paper || (!noPaper && r.format != "svg");
+  if (r.format == "png" && r.out == "-") return CliUsageError("export: PNG output cannot go to standard output");
+  if (!Available(r.format)) {
+    CliError(std::string(r.format == "png" ? "PNG" : "PDF") + " export not available");
     return kCliFailed;
   }
-#endif
   // Any name of the note (a link, a hard link, another spelling) is the note.
-  if (out != "-" && NamesSameFile(out, args->note))
+  if (r.out != "-" && NamesSameFile(r.out, args->note))
     return CliUsageError("export: the image would replace the note '" + args->note + "'");
 
   Note note;
   const CliLoadResult loaded = LoadNoteForCli(args->note, note);
   if (!loaded.opened || loaded.cantLoad) return kCliFailed;
-  const bool written = format == "png" ? WritePng(note, zoom, out) : WriteSvg(note, out);
-  if (!written) return kCliFailed;
+  if (!Write(note, r)) return kCliFailed;
   return loaded.damaged ? kCliDamaged : kCliOk;
 }

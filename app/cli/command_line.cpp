@@ -17,14 +17,16 @@ namespace {
 
 const char kHelp[] =
     "Usage: scrivlet [NOTE.qin]\n"
-    "       scrivlet export NOTE.qin [-o OUT] [--format svg|png] [--zoom Z]\n"
+    "       scrivlet export NOTE.qin [-o OUT] [--format svg|png|pdf] [--zoom Z]\n"
+    "                       [--page a4|letter] [--paper | --no-paper]\n"
     "       scrivlet info NOTE.qin [--json]\n"
     "       scrivlet upgrade NOTE.qin [-o OUT.qin]\n"
     "\n"
     "Without a command, opens the note in the window program: a note that does\n"
     "not exist yet opens empty and is saved under that name; without a note the\n"
     "document list comes first.\n"
-    "  export   write the note as an SVG image ('-o -' for standard output) or PNG\n"
+    "  export   write the note as an SVG or PNG image or a PDF document\n"
+    "           ('-o -' for standard output); 'scrivlet export --help' for more\n"
     "  info     describe the note; --json prints one JSON object\n"
     "  upgrade  rewrite the note as a version-3 file (in place unless -o)\n"
     "\n"

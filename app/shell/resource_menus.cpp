@@ -58,7 +58,8 @@ std::vector<MenuResourceItem> ToolsMenu() {
       // Ctrl+S is the document's Save, which does what this one does.
       Item("Save\tCtrl+S", ID_TOOLS_SAVE),
       Item("Save As...", ID_FILE_SAVE_AS),
-      Popup("Export", {Item("SVG", ID_EXPORT_SVG)}),
+      Popup("Export", {Item("SVG", ID_EXPORT_SVG), Item("PNG", ID_EXPORT_PNG), Item("PDF", ID_EXPORT_PDF)}),
+      Item("Print...", ID_FILE_PRINT),
       Separator(),
       Popup("Pen",
             {
@@ -99,6 +100,7 @@ std::vector<MenuResourceItem> ViewMenu() {
       Separator(),
       Item("Full screen", ID_VIEW_FULLSCREEN),
       Item("Read only", ID_VIEW_READONLY),
+      Item("Write with touch", ID_VIEW_TOUCHWRITES),
       Separator(),
       Item("Double buffering", ID_VIEW_DOUBLEBUFFER),
   };

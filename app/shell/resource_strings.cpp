@@ -26,6 +26,9 @@ const std::vector<StringResource>& ScrivletStrings() {
       {ID_TOOLS_AUTOSCROLL, "Automatic paper scrolling\nAuto scroll"},
       {ID_TOOLS_EXPORT, "Save the note in an external format\nExport"},
       {ID_EXPORT_SVG, "Export in SVG format\nSVG"},
+      {ID_EXPORT_PNG, "Export as a PNG image\nPNG"},
+      {ID_EXPORT_PDF, "Export as a PDF document\nPDF"},
+      {ID_FILE_PRINT, "Print the note\nPrint"},
       {ID_VIEW_FULLSCREEN, "View the note in full-screen\nFull screen"},
       {ID_TOOLS_PAPER, "Paper type\nPaper"},
       {ID_TOOLS_PEN, "Pen type\nPen"},
@@ -47,6 +50,7 @@ const std::vector<StringResource>& ScrivletStrings() {
       {ID_EDIT_COPY, "Copy the selected strokes to the clipboard\nCopy"},
       {ID_EDIT_PASTE, "Add the ink of the clipboard\nPaste"},
       {ID_EDIT_SELECT_ALL, "Select all the ink\nSelect all"},
+      {ID_VIEW_TOUCHWRITES, "A finger writes like the stylus\nWrite with touch"},
 
       // Tooltips of the command bar buttons.
       {65000, "New"},

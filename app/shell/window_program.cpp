@@ -18,9 +18,11 @@
 #include "app/shell/resources.h"
 #include "app/shell/scrivlet_app.h"
 #include "app/shell/window_size.h"
+#include "platform/ui/frame_wnd.h"
 #include "platform/ui/full_screen.h"
 #include "platform/ui/message_box_ui.h"
 #include "platform/ui/message_loop.h"
+#include "platform/ui/view.h"
 
 namespace {
 
@@ -35,8 +37,8 @@ void SaveScreenshot(const std::string& path) {
 
 // Watches the main window: remembers its last windowed client size, and when
 // SCRIVLET_REPORT_FIRST_PAINT is set prints "first-paint" on standard output
-// once the window has painted for the first time (the start-up benchmark
-// waits for that line). With SCRIVLET_SCREENSHOT=FILE.png it also saves a
+// once the note view (or, without one, the window) has painted for the first
+// time (the start-up benchmark waits for that line). With SCRIVLET_SCREENSHOT=FILE.png it also saves a
 // picture of the whole screen half a second after that paint and prints
 // "screenshot" (the X server smoke test looks at it).
 class MainWindowWatcher : public QObject {
@@ -59,8 +61,7 @@ class MainWindowWatcher : public QObject {
     auto* widget = static_cast<QWidget*>(watched);
     if (event->type() == QEvent::Resize && widget == host) {
       RememberSize();
-    } else if (event->type() == QEvent::Paint && m_bReportPaint &&
-               (widget == host || host->isAncestorOf(widget))) {
+    } else if (event->type() == QEvent::Paint && m_bReportPaint && IsFirstFrameWidget(host, widget)) {
       m_bReportPaint = false;
       // Queued, so the line comes after this paint has reached the screen.
       QTimer::singleShot(0, [] {
@@ -86,6 +87,16 @@ class MainWindowWatcher : public QObject {
     if (client.right > 0 && client.bottom > 0) {
       m_size = SIZE{client.right, client.bottom};
     }
+  }
+
+  // The note view when one is shown, so that the first paint is the one that
+  // brings the note to the screen; any part of the main window otherwise.
+  static bool IsFirstFrameWidget(QWidget* host, QWidget* widget) {
+    auto* pFrame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
+    CView* pView = pFrame != nullptr ? pFrame->GetActiveView() : nullptr;
+    QWidget* viewHost = pView != nullptr ? pView->GetHostWidget() : nullptr;
+    if (viewHost != nullptr) return widget == viewHost;
+    return widget == host || host->isAncestorOf(widget);
   }
 
   bool m_bReportPaint;

@@ -1,5 +1,6 @@
 // Cost of capturing ink: time per AddPoint and heap bytes per stored point.
-// The global allocation functions are replaced to count requested bytes.
+// The global allocation functions are replaced to count the requested bytes
+// in use.
 #include <benchmark/benchmark.h>
 
 // The replaced operators pair malloc with free themselves; GCC cannot see that.
@@ -17,26 +18,38 @@
 #include "model/stroke.h"
 
 namespace {
-std::size_t g_allocatedBytes = 0;
-std::size_t g_allocations = 0;
+// Requested bytes still allocated: each block carries its size in front of it,
+// so that freeing subtracts what allocating added (a block that grows into a
+// larger one leaves only the larger one counted).
+std::size_t g_liveBytes = 0;
+constexpr std::size_t kPrefix = 16;  // keeps the alignment malloc gives
+
+void* CountedAlloc(std::size_t size) noexcept {
+  auto* p = static_cast<unsigned char*>(std::malloc(size + kPrefix));
+  if (p == nullptr) return nullptr;
+  *reinterpret_cast<std::size_t*>(p) = size;
+  g_liveBytes += size;
+  return p + kPrefix;
+}
+
+void CountedFree(void* q) noexcept {
+  if (q == nullptr) return;
+  auto* p = static_cast<unsigned char*>(q) - kPrefix;
+  g_liveBytes -= *reinterpret_cast<std::size_t*>(p);
+  std::free(p);
+}
 }  // namespace
 
 void* operator new(std::size_t size) {
-  g_allocatedBytes += size;
-  ++g_allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  if (void* p = CountedAlloc(size)) return p;
   throw std::bad_alloc();
 }
 void* operator new[](std::size_t size) { return ::operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  g_allocatedBytes += size;
-  ++g_allocations;
-  return std::malloc(size == 0 ? 1 : size);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedAlloc(size); }
+void operator delete(void* p) noexcept { CountedFree(p); }
+void operator delete[](void* p) noexcept { CountedFree(p); }
+void operator delete(void* p, std::size_t) noexcept { CountedFree(p); }
+void operator delete[](void* p, std::size_t) noexcept { CountedFree(p); }
 
 namespace {
 
@@ -126,41 +139,64 @@ void BM_BytesPerPointHandwriting(benchmark::State& state) {
   double perPoint = 0;
   for (auto _ : state) {
     Note note;
-    const std::size_t before = g_allocatedBytes;
+    const std::size_t before = g_liveBytes;
     std::int64_t stored = 0;
     for (const auto& s : strokes) {
       note.BeginStroke(s[0], kPen);
       for (std::size_t i = 1; i < s.size(); ++i) note.m_pLast->AddPoint(s[i]);
       stored += static_cast<Stroke*>(note.m_pLast)->PointCount();
     }
-    perPoint = static_cast<double>(g_allocatedBytes - before) / static_cast<double>(stored);
+    perPoint = static_cast<double>(g_liveBytes - before) / static_cast<double>(stored);
   }
   state.counters["bytes_per_point"] = perPoint;
 }
 BENCHMARK(BM_BytesPerPointHandwriting)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// One stroke of n stored points (no three collinear). Reports the bytes of
-// the point blocks alone and of the whole stroke object with its blocks.
+// Heap bytes of one stroke built point by point through AddPoint.
+struct StrokeBytes {
+  double blocks = 0;  // the point blocks alone
+  double whole = 0;   // the stroke object with its blocks
+};
+StrokeBytes MeasureStroke(int n) {
+  const std::size_t before = g_liveBytes;
+  auto* s = new Stroke(Point{0, 0}, kPen);
+  for (int i = 1; i < n; ++i) s->AddPoint(Point{i, i % 2});
+  const std::size_t after = g_liveBytes;
+  delete s;
+  return StrokeBytes{double(after - before - sizeof(Stroke)), double(after - before)};
+}
+
+// One stroke of n stored points (no three collinear): bytes per point of the
+// blocks alone and of the whole stroke, and for a tap (n = 1) the bytes.
 void BM_BytesPerPointLongStroke(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  double blocks = 0, whole = 0;
-  for (auto _ : state) {
-    const std::size_t before = g_allocatedBytes;
-    auto* s = new Stroke(kPen);
-    const std::size_t afterObject = g_allocatedBytes;
-    for (int i = 0; i < n; ++i) s->AddPoint(Point{i, i % 2});
-    const std::size_t after = g_allocatedBytes;
-    const double stored = s->PointCount();
-    // The empty stroke already owns its first block.
-    blocks = static_cast<double>(after - afterObject + sizeof(PointBlock)) / stored;
-    whole = static_cast<double>(after - before) / stored;
-    delete s;
-  }
-  state.counters["block_bytes_per_point"] = blocks;
-  state.counters["bytes_per_point"] = whole;
+  StrokeBytes bytes;
+  for (auto _ : state) bytes = MeasureStroke(n);
+  state.counters["block_bytes"] = bytes.blocks;
+  state.counters["block_bytes_per_point"] = bytes.blocks / n;
+  state.counters["bytes_per_point"] = bytes.whole / n;
   state.counters["sizeof_stroke"] = sizeof(Stroke);
-  state.counters["sizeof_block"] = sizeof(PointBlock);
 }
-BENCHMARK(BM_BytesPerPointLongStroke)->Arg(64)->Arg(65)->Arg(128)->Arg(1000)->Arg(100000)->Iterations(3);
+BENCHMARK(BM_BytesPerPointLongStroke)
+    ->Arg(1)->Arg(2)->Arg(64)->Arg(65)->Arg(100)->Arg(128)->Arg(1000)->Arg(100000)->Iterations(3);
+
+// The most block bytes per point over every stroke length from 64 to 2,000
+// points, and the length where it is reached.
+void BM_WorstBlockBytesPerPoint(benchmark::State& state) {
+  double worst = 0;
+  int at = 0;
+  for (auto _ : state) {
+    for (int n = 64; n <= 2000; ++n) {
+      const double perPoint = MeasureStroke(n).blocks / n;
+      if (perPoint > worst) {
+        worst = perPoint;
+        at = n;
+      }
+    }
+  }
+  state.counters["worst_block_bytes_per_point"] = worst;
+  state.counters["at_points"] = at;
+}
+BENCHMARK(BM_WorstBlockBytesPerPoint)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <random>
 
 #include "model/stroke.h"
@@ -64,26 +65,7 @@ Scene HugeNote(int points) {
 void FillNote(Note& note, const Scene& scene, Color colour) {
   for (const std::vector<Point>& pts : scene.strokes) {
     auto* s = new Stroke(PenStyle{scene.width, colour, 0});
-    PointBlock* b = s->m_pFirstBlock;
-    for (const Point& p : pts) {
-      if (b->m_nCount == PointBlock::kCapacity) {
-        b->m_pNext = new PointBlock;
-        b = b->m_pNext;
-      }
-      b->m_points[b->m_nCount++] = p;
-    }
-    s->m_pLastBlock = b;
-    s->m_pLastPoint = &b->m_points[b->m_nCount - 1];
-    s->m_pPrevPoint = b->m_nCount > 1 ? &b->m_points[b->m_nCount - 2] : nullptr;
-    Rect r{pts[0].x, pts[0].y, pts[0].x, pts[0].y};
-    for (const Point& p : pts) {
-      r.left = std::min(r.left, p.x);
-      r.top = std::min(r.top, p.y);
-      r.right = std::max(r.right, p.x);
-      r.bottom = std::max(r.bottom, p.y);
-    }
-    s->m_rcBounds = r;
-    s->m_bHasBounds = 1;
+    if (!s->AppendPoints(pts.data(), int(pts.size()))) std::abort();
     note.Objects().Append(s);
   }
 }

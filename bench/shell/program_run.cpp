@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <string_view>
+#include <vector>
 
-ProgramRun StartProgram(const std::string& program, const std::string& folder) {
+ProgramRun StartProgram(const std::string& program, const std::string& folder,
+                        const std::vector<std::string>& args) {
   int fds[2];
   if (pipe(fds) != 0) {
     return {};
@@ -23,7 +25,10 @@ ProgramRun StartProgram(const std::string& program, const std::string& folder) {
     setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
     setenv("SCRIVLET_DOCUMENTS", (folder + "/notes").c_str(), 1);
     setenv("SCRIVLET_REPORT_FIRST_PAINT", "1", 1);
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(program.c_str(), argv.data());
     _exit(127);
   }
   close(fds[1]);

@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 struct ProgramRun {
   pid_t pid = -1;
@@ -11,8 +12,10 @@ struct ProgramRun {
 };
 
 // Starts the program with its own settings and documents folders under
-// folder, on the offscreen platform, with the first-paint report switched on.
-ProgramRun StartProgram(const std::string& program, const std::string& folder);
+// folder, on the offscreen platform, with the first-paint report switched on,
+// and the arguments after the program's name.
+ProgramRun StartProgram(const std::string& program, const std::string& folder,
+                        const std::vector<std::string>& args = {});
 // Blocks until the program prints its first-paint line; false if it ended or
 // closed its output first.
 bool WaitForFirstPaint(const ProgramRun& run);

@@ -1,11 +1,14 @@
-// Start-up of the window program to its first painted window, and the
-// memory the idle program holds, on the offscreen platform.
+// Start-up of the window program to the first paint of its note view, with a
+// new note and with the dense page opened from a file, and the memory the
+// idle program holds, on the offscreen platform.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <filesystem>
 #include <thread>
+#include <vector>
 
+#include "peer_notes.h"
 #include "program_run.h"
 
 namespace {
@@ -16,10 +19,14 @@ std::string ScratchFolder() {
   return folder.string();
 }
 
+// state.range(0): 0 a new empty note, 1 the dense page (2,000 strokes of 100
+// points) opened from its file.
 void BM_StartToFirstPaint(benchmark::State& state) {
   const std::string folder = ScratchFolder();
+  std::vector<std::string> args;
+  if (state.range(0) != 0) args.push_back(WriteDensePage(folder).qin);
   for (auto _ : state) {
-    ProgramRun run = StartProgram(SCRIVLET_PROGRAM, folder);
+    ProgramRun run = StartProgram(SCRIVLET_PROGRAM, folder, args);
     if (!WaitForFirstPaint(run)) {
       StopProgram(run);
       state.SkipWithError("the program ended before its first paint");
@@ -29,8 +36,9 @@ void BM_StartToFirstPaint(benchmark::State& state) {
     StopProgram(run);
     state.ResumeTiming();
   }
+  state.SetLabel(state.range(0) != 0 ? "dense note" : "new note");
 }
-BENCHMARK(BM_StartToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+BENCHMARK(BM_StartToFirstPaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 
 // One idle second after the first paint, so the timers have ticked and the
 // figure is what the program keeps, not a start-up transient.

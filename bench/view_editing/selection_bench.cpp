@@ -8,6 +8,7 @@
 #include "bench_view.h"
 #include "model/note.h"
 #include "model/stroke.h"
+#include "platform/ui/message_loop.h"
 #include "view/command_ids.h"
 
 namespace {
@@ -43,7 +44,8 @@ void BM_LassoSelect(benchmark::State& state) {
 BENCHMARK(BM_LassoSelect)->Unit(benchmark::kMillisecond);
 
 // The view in a plain frame, 480 x 600 client pixels, with the selection tool
-// holding a lasso around 100 strokes of 100 points each.
+// holding a lasso around 100 strokes of 100 points each; one drag step with
+// every paint it queues.
 void BM_SelectionMoveStep(benchmark::State& state) {
   BenchView bench;
   bench.SetWindowSize(480, 600);
@@ -67,6 +69,8 @@ void BM_SelectionMoveStep(benchmark::State& state) {
     x += direction;
     direction = -direction;
     send(WM_MOUSEMOVE, x, 250);
+    // The paint the move's redraw leaves queued is part of the move.
+    AfxPumpMessagesForTesting();
   }
   send(WM_LBUTTONUP, x, 250);
   int selected = 0;

@@ -1,12 +1,13 @@
 // The cost of one stylus move, from the WM_MOUSEMOVE sent to the view to the
 // pixels on its window surface: writing with an ordinary pen (the stroke so
-// far drawn live) at several stroke lengths, and the marker's full buffered
-// repaint over a dense page.
+// far drawn live) at several stroke lengths, and the marker's redraw over a
+// dense page.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "bench_view.h"
@@ -112,35 +113,56 @@ void AddDensePage(Note& note) {
   }
 }
 
-// state.range(0): 0 measures the message alone, 1 also the paint that the
-// redraw's invalidation leaves queued.
+// One marker move over the dense page, from the message to the screen, with
+// every paint it leaves queued: what the user waits for. state.range(0): 0
+// sweeps across the page line by line as over text, 2 to 3 pixels a move;
+// 1 scribbles on the spot (the random walk), the stroke lifted after 64
+// moves, so that most of the stroke lies under every move. state.range(1):
+// double buffering. The lifts, which redraw the whole view, are not timed.
 void BM_MarkerMoveDensePage(benchmark::State& state) {
-  const bool withPaint = state.range(0) != 0;
+  const bool scribble = state.range(0) != 0;
   BenchView h;
   h.SetWindowSize(kWidth, kHeight);
   AddDensePage(h.TheNote());
+  h.TheNote().m_nPaper = 1;
   h.View().UpdateScrollSizes();
-  h.View().m_pen = PenStyle{12, 0x0000FFFF, 1};
+  h.View().m_bDoubleBuffer = state.range(1) != 0;
+  h.View().m_pen = PenStyle{60, 0x0000FFFF, 1};
   Walk walk(2);
-  h.Send(WM_LBUTTONDOWN, walk.m_p.x, walk.m_p.y);
-  AfxPumpMessagesForTesting();
-  int sinceFlush = 0;
+  CPoint p = walk.m_p;
+  int line = 0;
+  int moves = 0;
+  const auto startStroke = [&] {
+    if (!scribble) {
+      line = (line + 1) % 12;
+      p = CPoint(20, 40 + 50 * line);
+    }
+    h.Send(WM_LBUTTONDOWN, p.x, p.y);
+    AfxPumpMessagesForTesting();
+    moves = 0;
+  };
+  startStroke();
   for (auto _ : state) {
-    const CPoint p = walk.Next();
+    if (scribble) {
+      p = walk.Next();
+    } else {
+      p = CPoint(p.x + 2 + moves % 2, 40 + 50 * line + (moves / 4) % 3);
+    }
     h.Send(WM_MOUSEMOVE, p.x, p.y);
-    if (withPaint) {
-      AfxPumpMessagesForTesting();
-    } else if (++sinceFlush == 16) {
-      // The queue may not grow without bound; its paint is not counted.
+    AfxPumpMessagesForTesting();
+    if (++moves == 64 || p.x > kWidth - 20) {
       state.PauseTiming();
+      h.Send(WM_LBUTTONUP, p.x, p.y);
       AfxPumpMessagesForTesting();
-      sinceFlush = 0;
+      h.TheNote().Undo();
+      h.TheNote().ClearRedo();
+      startStroke();
       state.ResumeTiming();
     }
   }
-  state.SetLabel(withPaint ? "with the queued paint" : "message only");
+  state.SetLabel(std::string(scribble ? "scribble" : "sweep") + (state.range(1) != 0 ? ", buffered" : ", unbuffered"));
 }
-BENCHMARK(BM_MarkerMoveDensePage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MarkerMoveDensePage)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

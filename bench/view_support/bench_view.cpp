@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <random>
+#include <vector>
 
 #include "model/stroke.h"
 #include "platform/ui/message_loop.h"
@@ -64,26 +65,16 @@ void AddRandomWalks(Note& note, int count, int points, int width, int height, in
   std::uniform_int_distribution<int> step(-3, 3);
   std::uniform_int_distribution<int> startX(0, width - 1);
   std::uniform_int_distribution<int> startY(0, height - 1);
+  std::vector<Point> walk;
   for (int s = 0; s < count; ++s) {
     Point p{startX(random), startY(random)};
-    auto* pStroke = new Stroke(PenStyle{penWidth, 0x00800000, 0});
-    PointBlock* pBlock = pStroke->m_pFirstBlock;
-    Rect bounds{p.x, p.y, p.x, p.y};
+    walk.clear();
     for (int i = 0; i < points; ++i) {
-      if (pBlock->m_nCount == PointBlock::kCapacity) {
-        pBlock->m_pNext = new PointBlock;
-        pBlock = pBlock->m_pNext;
-        pStroke->m_pLastBlock = pBlock;
-      }
-      pBlock->m_points[pBlock->m_nCount++] = p;
-      pStroke->m_pPrevPoint = pStroke->m_pLastPoint;
-      pStroke->m_pLastPoint = &pBlock->m_points[pBlock->m_nCount - 1];
-      bounds = Rect{std::min(bounds.left, p.x), std::min(bounds.top, p.y), std::max(bounds.right, p.x),
-                    std::max(bounds.bottom, p.y)};
+      walk.push_back(p);
       p = Point{std::clamp(p.x + step(random), 0, width - 1), std::clamp(p.y + step(random), 0, height - 1)};
     }
-    pStroke->m_rcBounds = bounds;
-    pStroke->m_bHasBounds = 1;
+    auto* pStroke = new Stroke(PenStyle{penWidth, 0x00800000, 0});
+    if (!pStroke->AppendPoints(walk.data(), int(walk.size()))) std::abort();
     note.Objects().Append(pStroke);
   }
 }

@@ -26,6 +26,8 @@ void FuzzLoad(const std::uint8_t* data, std::size_t size);
 void FuzzSvg(const std::uint8_t* data, std::size_t size);
 // A note file, exported as PNG at the zoom the file keeps.
 void FuzzPng(const std::uint8_t* data, std::size_t size);
+// A note file, exported as PDF with the options its last byte picks.
+void FuzzPdf(const std::uint8_t* data, std::size_t size);
 // A small program of view and selection operations (geometry_target.cpp).
 void FuzzGeometry(const std::uint8_t* data, std::size_t size);
 // Command-line arguments separated by zero bytes, run in a scratch folder.
@@ -44,6 +46,9 @@ inline constexpr FuzzTargetEntry kFuzzTargets[] = {
     {"svg", "notes", FuzzSvg},
 #ifdef SCRIVLET_FUZZ_PNG
     {"png", "notes", FuzzPng},
+#endif
+#ifdef SCRIVLET_FUZZ_PDF
+    {"pdf", "notes", FuzzPdf},
 #endif
     {"geometry", "geometry", FuzzGeometry},
     {"cli", "cli", FuzzCommandLine},

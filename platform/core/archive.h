@@ -13,7 +13,9 @@ class CArchive {
  public:
   enum Mode : UINT { store = 0, load = 1, bNoFlushOnDelete = 2 };
 
-  CArchive(CFile* file, UINT mode, int bufferSize = 4096);
+  // The default buffer takes a note file of ordinary size in a few system
+  // calls: a page of handwriting is a few hundred kilobytes.
+  CArchive(CFile* file, UINT mode, int bufferSize = 64 * 1024);
   CArchive(const CArchive&) = delete;
   CArchive& operator=(const CArchive&) = delete;
   // A storing archive that was not closed flushes here unless

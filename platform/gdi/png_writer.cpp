@@ -2,7 +2,10 @@
 
 #include <png.h>
 
+#include <algorithm>
+#include <array>
 #include <csetjmp>
+#include <memory>
 
 namespace {
 
@@ -21,14 +24,71 @@ void OnError(png_structp png, png_const_charp message) {
 
 void OnWarning(png_structp, png_const_charp) {}
 
-// Where the rows come from: a pixel surface (RGB) or straight 0xAARRGGBB
-// words (RGBA).
+// The colours of an image that has at most 256 of them, each pixel as its
+// index: paper, ruling and a few inks make such images, and one byte per
+// pixel (fewer once packed) is a third of the data to filter and compress.
+class Palette {
+ public:
+  static constexpr int kMaxColours = 256;
+
+  // False as soon as a 257th colour turns up.
+  bool Build(const PixelSurface& s, std::vector<png_byte>& indices) {
+    m_slots.fill(kEmpty);
+    indices.resize(std::size_t(s.width) * std::size_t(s.height));
+    png_byte* out = indices.data();
+    std::uint32_t lastColour = 0;
+    int lastIndex = -1;
+    for (int y = 0; y < s.height; ++y) {
+      for (int x = 0; x < s.width; ++x) {
+        const std::uint32_t c = ReadPixel(s, x, y) & 0x00FFFFFFu;
+        if (c != lastColour || lastIndex < 0) {
+          lastIndex = IndexOf(c);
+          if (lastIndex < 0) return false;
+          lastColour = c;
+        }
+        *out++ = png_byte(lastIndex);
+      }
+    }
+    return true;
+  }
+
+  int Count() const { return m_count; }
+  std::uint32_t Colour(int i) const { return m_colours[std::size_t(i)]; }
+
+ private:
+  static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;  // no 24-bit colour
+  static constexpr std::size_t kSlots = 1024;           // a power of two, 4x the colours
+
+  int IndexOf(std::uint32_t c) {
+    std::size_t h = (c * 2654435761u) >> 22;
+    for (;; h = (h + 1) & (kSlots - 1)) {
+      if (m_slots[h] == c) return m_index[h];
+      if (m_slots[h] != kEmpty) continue;
+      if (m_count == kMaxColours) return -1;
+      m_slots[h] = c;
+      m_index[h] = m_count;
+      m_colours[std::size_t(m_count)] = c;
+      return m_count++;
+    }
+  }
+
+  std::array<std::uint32_t, kSlots> m_slots{};
+  std::array<int, kSlots> m_index{};
+  std::array<std::uint32_t, kMaxColours> m_colours{};
+  int m_count = 0;
+};
+
+int BitDepthFor(int colours) { return colours <= 2 ? 1 : colours <= 4 ? 2 : colours <= 16 ? 4 : 8; }
+
+// Where the rows come from: a pixel surface (RGB, or palette indices when a
+// palette is given) or straight 0xAARRGGBB words (RGBA).
 struct RowSource {
   int width = 0;
   int height = 0;
   bool alpha = false;
   void (*fill)(const void* context, int y, png_bytep row) = nullptr;
   const void* context = nullptr;
+  const Palette* palette = nullptr;
 };
 
 void FillFromSurface(const void* context, int y, png_bytep row) {
@@ -39,6 +99,17 @@ void FillFromSurface(const void* context, int y, png_bytep row) {
     row[3 * x + 1] = static_cast<png_byte>((c >> 8) & 0xFF);
     row[3 * x + 2] = static_cast<png_byte>((c >> 16) & 0xFF);
   }
+}
+
+struct IndexRows {
+  int width;
+  const png_byte* indices;
+};
+
+void FillFromIndices(const void* context, int y, png_bytep row) {
+  const auto& a = *static_cast<const IndexRows*>(context);
+  const png_byte* in = a.indices + static_cast<std::size_t>(y) * static_cast<std::size_t>(a.width);
+  std::copy(in, in + a.width, row);
 }
 
 struct ArgbPixels {
@@ -76,10 +147,25 @@ bool Encode(const RowSource& s, std::vector<std::uint8_t>* out, std::string* err
     return false;
   }
   png_set_write_fn(png, out, Append, Flush);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(s.width), static_cast<png_uint_32>(s.height), 8,
-               s.alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  const auto width = static_cast<png_uint_32>(s.width), height = static_cast<png_uint_32>(s.height);
+  if (const Palette* palette = s.palette; palette != nullptr) {
+    png_set_IHDR(png, info, width, height, BitDepthFor(palette->Count()), PNG_COLOR_TYPE_PALETTE,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_color colours[Palette::kMaxColours];
+    for (int i = 0; i < palette->Count(); ++i) {
+      const std::uint32_t c = palette->Colour(i);
+      colours[i] = png_color{png_byte(c & 0xFF), png_byte((c >> 8) & 0xFF), png_byte((c >> 16) & 0xFF)};
+    }
+    png_set_PLTE(png, info, colours, palette->Count());
+    // Indexed rows compress best unfiltered; rows of paper repeat, which the
+    // compressor finds one row back.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  } else {
+    png_set_IHDR(png, info, width, height, 8, s.alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  }
   png_write_info(png, info);
+  if (s.palette != nullptr) png_set_packing(png);  // one index per byte in, packed to the bit depth
   for (int y = 0; y < s.height; ++y) {
     s.fill(s.context, y, row);
     png_write_row(png, row);
@@ -96,6 +182,15 @@ bool EncodePng(const PixelSurface& surface, std::vector<std::uint8_t>& out, std:
     error = "empty image";
     return false;
   }
+  auto palette = std::make_unique<Palette>();
+  std::vector<png_byte> indices;
+  if (palette->Build(surface, indices)) {
+    std::vector<png_byte> row(static_cast<size_t>(surface.width));
+    const IndexRows rows{surface.width, indices.data()};
+    return Encode(RowSource{surface.width, surface.height, false, FillFromIndices, &rows, palette.get()}, &out,
+                  &error, row.data());
+  }
+  indices = {};
   std::vector<png_byte> row(static_cast<size_t>(surface.width) * 3);
   return Encode(RowSource{surface.width, surface.height, false, FillFromSurface, &surface}, &out, &error,
                 row.data());

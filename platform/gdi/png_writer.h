@@ -1,5 +1,6 @@
-// PNG encoding: of a pixel surface (8-bit RGB, no alpha), and of straight
-// 0xAARRGGBB pixels (8-bit RGBA).
+// PNG encoding: of a pixel surface (no alpha; indexed colour when the image
+// has at most 256 colours, 8-bit RGB otherwise), and of straight 0xAARRGGBB
+// pixels (8-bit RGBA).
 #pragma once
 
 #include <cstdint>

@@ -37,6 +37,18 @@ inline constexpr UINT WM_MOUSEMOVE = 0x0200;
 inline constexpr UINT WM_LBUTTONDOWN = 0x0201;
 inline constexpr UINT WM_LBUTTONUP = 0x0202;
 inline constexpr UINT WM_CLIPBOARDUPDATE = 0x031D;
+// Touch and gestures.
+// The press in progress is called off: what it did is taken back.
+inline constexpr UINT WM_CANCELMODE = 0x001F;
+// A finger pans or zooms: wParam a GID_ code, lParam a const GESTUREINFO*.
+// Ctrl+wheel and a touchpad's pinch come as GID_ZOOM too.
+inline constexpr UINT WM_GESTURE = 0x0119;
+// A tablet's stylus has reached the window (sent once per window).
+inline constexpr UINT WM_STYLUSSEEN = 0x02C1;
+// Asked when a first finger touches the window: 0 (the default) has every
+// touch act as the stylus; otherwise TOUCH_ bits of what fingers do, and a
+// stylus near the screen then keeps every touch away.
+inline constexpr UINT WM_QUERYTOUCHMODE = 0x02C2;
 inline constexpr UINT WM_USER = 0x0400;
 inline constexpr UINT WM_APP = 0x8000;
 
@@ -54,6 +66,14 @@ inline constexpr UINT MK_SHIFT = 0x0004;
 inline constexpr UINT MK_CONTROL = 0x0008;
 // The message comes from the eraser end of a tablet's pen.
 inline constexpr UINT MK_ERASER = 0x0100;
+
+// Answers to WM_QUERYTOUCHMODE: two fingers pan and zoom, one finger pans
+// (else it writes as the stylus does).
+inline constexpr UINT TOUCH_TWOFINGERGESTURES = 0x0001;
+inline constexpr UINT TOUCH_ONEFINGERPANS = 0x0002;
+// WM_GESTURE codes.
+inline constexpr UINT GID_ZOOM = 3;
+inline constexpr UINT GID_PAN = 4;
 
 // Scroll bars and scroll codes.
 inline constexpr int SB_HORZ = 0;
@@ -165,6 +185,7 @@ inline constexpr UINT ID_FILE_OPEN = 57601;
 inline constexpr UINT ID_FILE_CLOSE = 57602;
 inline constexpr UINT ID_FILE_SAVE = 57603;
 inline constexpr UINT ID_FILE_SAVE_AS = 57604;
+inline constexpr UINT ID_FILE_PRINT = 57607;
 inline constexpr UINT ID_EDIT_COPY = 57634;
 inline constexpr UINT ID_EDIT_CUT = 57635;
 inline constexpr UINT ID_EDIT_PASTE = 57637;
@@ -202,6 +223,14 @@ struct CREATESTRUCT {
   DWORD dwExStyle = 0;
 };
 using LPCREATESTRUCT = CREATESTRUCT*;
+
+// A pan moves the paper by ptPan client pixels (the fingers' way); a zoom
+// scales by dScale about ptLocation (client pixels), which stays put.
+struct GESTUREINFO {
+  POINT ptLocation{0, 0};
+  POINT ptPan{0, 0};
+  double dScale = 1.0;
+};
 
 // Header of every WM_NOTIFY message; lParam points to it.
 struct NMHDR {

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QNativeGestureEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTabletEvent>
@@ -10,19 +11,27 @@
 #include <QScrollBar>
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/ui/accelerators.h"
 #include "platform/ui/key_codes.h"
+#include "platform/ui/pen_presence.h"
 #include "platform/ui/wnd_state.h"
 
 WndHost::WndHost(CWnd* pWnd, QWidget* pParent) : QWidget(pParent), m_pWnd(pWnd) {
   setAttribute(Qt::WA_AcceptTouchEvents);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
-  // No hover: moves arrive only while a button is down.
+  // No hover: moves arrive only while a button is down. A tablet's hover
+  // does arrive, to know that the stylus is near; it never writes.
   setMouseTracking(false);
+  setTabletTracking(true);
+  PenPresence::Instance().Add(this);
 }
+
+WndHost::~WndHost() { PenPresence::Instance().Remove(this); }
 
 QEvent::Type WndHost::PostedMessageType() {
   static const auto type = QEvent::Type(QEvent::registerEventType());
@@ -54,6 +63,8 @@ bool WndHost::event(QEvent* e) {
     case QEvent::TouchEnd:
     case QEvent::TouchCancel:
       return Touch(static_cast<QTouchEvent*>(e));
+    case QEvent::NativeGesture:
+      return NativeGesture(static_cast<QNativeGestureEvent*>(e)) || QWidget::event(e);
     default:
       return QWidget::event(e);
   }
@@ -107,10 +118,20 @@ void WndHost::mouseReleaseEvent(QMouseEvent* e) {
 
 // The wheel over a window turns its own scroll bar (the horizontal one for a
 // sideways wheel), which scrolls the window the way the bar's messages do.
+// With Ctrl held it zooms a window that takes gestures, about the pointer.
 void WndHost::wheelEvent(QWheelEvent* e) {
+  DispatchScope scope;
   if (m_pWnd == nullptr) {
     e->ignore();
     return;
+  }
+  if ((e->modifiers() & Qt::ControlModifier) != 0 && e->angleDelta().y() != 0) {
+    // One notch (120) zooms by a quarter; a touchpad's finer steps by less.
+    constexpr double kNotchScale = 1.25;
+    if (Zoom(std::pow(kNotchScale, e->angleDelta().y() / 120.0), e->position())) {
+      e->accept();
+      return;
+    }
   }
   const WndState::Bar& b = StateOf(m_pWnd)->bars[e->angleDelta().y() == 0 ? SB_HORZ : SB_VERT];
   QScrollBar* bar = b.pBar;
@@ -124,17 +145,26 @@ void WndHost::wheelEvent(QWheelEvent* e) {
 void WndHost::tabletEvent(QTabletEvent* e) {
   DispatchScope scope;
   e->accept();  // no mouse events made up from it
+  if (m_pWnd != nullptr && !m_bStylusReported) {
+    m_bStylusReported = true;
+    m_pWnd->SendMessage(WM_STYLUSSEEN, 0, 0);
+  }
+  PenPresence& pen = PenPresence::Instance();
   const UINT end = e->pointerType() == QPointingDevice::PointerType::Eraser ? MK_ERASER : 0;
   switch (e->type()) {
     case QEvent::TabletPress:
+      pen.SawPress();  // calls off a touch stroke in progress first
       if (m_source != Source::None) return;
       m_source = Source::Tablet;
       Stylus(WM_LBUTTONDOWN, e->position(), end);
       break;
     case QEvent::TabletMove:
+      pen.SawMove();
+      // Hover (no touch) never reaches the window.
       if (m_source == Source::Tablet) Stylus(WM_MOUSEMOVE, e->position(), end);
       break;
     case QEvent::TabletRelease:
+      pen.SawRelease();
       if (m_source != Source::Tablet) return;
       m_source = Source::None;
       Stylus(WM_LBUTTONUP, e->position(), end);
@@ -144,32 +174,188 @@ void WndHost::tabletEvent(QTabletEvent* e) {
   }
 }
 
-// Only the first finger writes; the others are ignored until it lifts.
+namespace {
+
+// Touch points carry their screen position reliably; the local one depends
+// on how the event was delivered.
+QPointF Local(const QWidget& w, const QEventPoint& point) { return w.mapFromGlobal(point.globalPosition()); }
+
+const QEventPoint* FindPoint(const QTouchEvent& e, int id) {
+  for (const QEventPoint& point : e.points()) {
+    if (point.id() == id) return &point;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// A window that takes gestures may have fingers pan and zoom; for it, a
+// stylus near the screen keeps every touch away (the palm). Any other window
+// takes its first finger as the stylus and ignores the others.
 bool WndHost::Touch(QTouchEvent* e) {
   e->accept();
-  for (const QEventPoint& point : e->points()) {
-    if (e->type() == QEvent::TouchCancel) break;
-    // Touch points carry their screen position reliably; the local one
-    // depends on how the event was delivered.
-    const QPointF local = mapFromGlobal(point.globalPosition());
-    if (point.state() == QEventPoint::Pressed && m_source == Source::None) {
-      m_source = Source::Touch;
-      m_nTouchId = point.id();
-      Stylus(WM_LBUTTONDOWN, local);
-    } else if (m_source == Source::Touch && point.id() == m_nTouchId) {
-      if (point.state() == QEventPoint::Released) {
-        m_source = Source::None;
-        Stylus(WM_LBUTTONUP, local);
-      } else if (point.state() == QEventPoint::Updated) {
-        Stylus(WM_MOUSEMOVE, local);
-      }
+  if (m_pWnd == nullptr) return true;
+  if (e->type() == QEvent::TouchCancel) {
+    if (m_touch == TouchRole::Stylus && m_source == Source::Touch) {
+      m_source = Source::None;
+      m_pWnd->SendMessage(WM_LBUTTONUP, 0, 0);
     }
+    m_touch = TouchRole::None;
+    m_fingers.clear();
+    return true;
   }
-  if (e->type() == QEvent::TouchCancel && m_source == Source::Touch) {
-    m_source = Source::None;
-    m_pWnd->SendMessage(WM_LBUTTONUP, 0, 0);
+  if (m_touch == TouchRole::None) {
+    StartTouch(e);
+  } else if (m_nTouchMode != 0 && m_touch != TouchRole::Ignored && PenPresence::Instance().KeepsTouchAway()) {
+    StylusArrived();
+  } else if (m_touch == TouchRole::Stylus) {
+    TouchAsStylus(e);
+  } else if (m_touch == TouchRole::Gesture) {
+    TouchGesture(e);
+  }
+  if (e->type() == QEvent::TouchEnd) {
+    m_touch = TouchRole::None;
+    m_fingers.clear();
   }
   return true;
+}
+
+void WndHost::StartTouch(QTouchEvent* e) {
+  std::vector<Finger> pressed;
+  for (const QEventPoint& point : e->points()) {
+    if (point.state() == QEventPoint::Pressed) pressed.push_back(Finger{point.id(), Local(*this, point)});
+  }
+  if (pressed.empty()) return;
+  m_nTouchMode = UINT(m_pWnd->SendMessage(WM_QUERYTOUCHMODE, 0, 0));
+  if (m_pWnd == nullptr) return;
+  const bool bTwo = pressed.size() > 1 && (m_nTouchMode & TOUCH_TWOFINGERGESTURES) != 0;
+  if (m_nTouchMode != 0 && PenPresence::Instance().KeepsTouchAway()) {
+    m_touch = TouchRole::Ignored;
+  } else if ((m_nTouchMode & TOUCH_ONEFINGERPANS) != 0 || bTwo) {
+    m_touch = TouchRole::Gesture;
+    m_fingers.assign(pressed.begin(), pressed.begin() + std::ptrdiff_t(std::min<size_t>(pressed.size(), 2)));
+    m_panRest = QPointF();
+  } else if (m_source == Source::None) {
+    m_touch = TouchRole::Stylus;
+    m_source = Source::Touch;
+    m_nTouchId = pressed.front().id;
+    Stylus(WM_LBUTTONDOWN, pressed.front().position);
+  } else {
+    m_touch = TouchRole::Ignored;  // the mouse or the tablet holds the stylus
+  }
+}
+
+// The first finger writes. A second one makes it a two-finger gesture where
+// the window takes them: the stroke begun is called off.
+void WndHost::TouchAsStylus(QTouchEvent* e) {
+  const QEventPoint* first = FindPoint(*e, m_nTouchId);
+  if ((m_nTouchMode & TOUCH_TWOFINGERGESTURES) != 0 && m_source == Source::Touch) {
+    for (const QEventPoint& point : e->points()) {
+      if (point.state() != QEventPoint::Pressed || point.id() == m_nTouchId || first == nullptr) continue;
+      CancelTouchStroke();
+      m_touch = TouchRole::Gesture;
+      m_fingers = {Finger{m_nTouchId, Local(*this, *first)}, Finger{point.id(), Local(*this, point)}};
+      m_panRest = QPointF();
+      return;
+    }
+  }
+  if (first == nullptr || m_source != Source::Touch) return;
+  if (first->state() == QEventPoint::Released) {
+    m_source = Source::None;
+    Stylus(WM_LBUTTONUP, Local(*this, *first));
+  } else if (first->state() == QEventPoint::Updated) {
+    Stylus(WM_MOUSEMOVE, Local(*this, *first));
+  }
+}
+
+// The paper follows the middle of the fingers, and with two the zoom follows
+// their spread, about that middle. A finger coming or going starts afresh
+// from where the fingers are, so nothing jumps.
+void WndHost::TouchGesture(QTouchEvent* e) {
+  std::vector<Finger> now;
+  bool bChanged = false;
+  for (const Finger& f : m_fingers) {
+    const QEventPoint* point = FindPoint(*e, f.id);
+    if (point == nullptr) {
+      now.push_back(f);
+    } else if (point->state() == QEventPoint::Released) {
+      bChanged = true;
+    } else {
+      now.push_back(Finger{f.id, Local(*this, *point)});
+    }
+  }
+  for (const QEventPoint& point : e->points()) {
+    if (point.state() == QEventPoint::Pressed && now.size() < 2 &&
+        std::none_of(now.begin(), now.end(), [&](const Finger& f) { return f.id == point.id(); })) {
+      now.push_back(Finger{point.id(), Local(*this, point)});
+      bChanged = true;
+    }
+  }
+  if (bChanged || now.size() != m_fingers.size()) {
+    m_fingers = now;
+    return;
+  }
+  if (now.empty()) return;
+  const auto centre = [](const std::vector<Finger>& fingers) {
+    QPointF sum;
+    for (const Finger& f : fingers) sum += f.position;
+    return sum / double(fingers.size());
+  };
+  const QPointF before = centre(m_fingers);
+  const QPointF after = centre(now);
+  double scale = 1.0;
+  if (now.size() == 2) {
+    const QPointF d0 = m_fingers[0].position - m_fingers[1].position;
+    const QPointF d1 = now[0].position - now[1].position;
+    const double spread0 = std::hypot(d0.x(), d0.y());
+    const double spread1 = std::hypot(d1.x(), d1.y());
+    if (spread0 >= 1.0 && spread1 >= 1.0) scale = spread1 / spread0;
+  }
+  m_fingers = now;
+
+  const QPointF pan = after - before + m_panRest;
+  const QPoint whole(int(std::lround(pan.x())), int(std::lround(pan.y())));
+  m_panRest = pan - QPointF(whole);
+  if (!whole.isNull()) {
+    GESTUREINFO info;
+    const QPoint at = after.toPoint();
+    info.ptLocation = POINT{at.x(), at.y()};
+    info.ptPan = POINT{whole.x(), whole.y()};
+    m_pWnd->SendMessage(WM_GESTURE, GID_PAN, reinterpret_cast<LPARAM>(&info));
+    if (m_pWnd == nullptr) return;
+  }
+  if (scale != 1.0) Zoom(scale, after);
+}
+
+void WndHost::CancelTouchStroke() {
+  if (m_source != Source::Touch) return;
+  m_source = Source::None;
+  m_pWnd->SendMessage(WM_CANCELMODE, 0, 0);
+}
+
+void WndHost::StylusArrived() {
+  if (m_pWnd == nullptr || m_nTouchMode == 0 || m_touch == TouchRole::None) return;
+  if (m_touch == TouchRole::Stylus) CancelTouchStroke();
+  m_touch = TouchRole::Ignored;
+  m_fingers.clear();
+}
+
+// A touchpad's pinch.
+bool WndHost::NativeGesture(QNativeGestureEvent* e) {
+  if (m_pWnd == nullptr || e->gestureType() != Qt::ZoomNativeGesture) return false;
+  const double scale = 1.0 + e->value();
+  if (!(scale > 0.0)) return false;
+  if (!Zoom(scale, e->position())) return false;
+  e->accept();
+  return true;
+}
+
+bool WndHost::Zoom(double scale, QPointF about) {
+  GESTUREINFO info;
+  const QPoint at = about.toPoint();
+  info.ptLocation = POINT{at.x(), at.y()};
+  info.dScale = scale;
+  return m_pWnd->SendMessage(WM_GESTURE, GID_ZOOM, reinterpret_cast<LPARAM>(&info)) != 0;
 }
 
 void WndHost::Key(UINT message, QKeyEvent* e) {

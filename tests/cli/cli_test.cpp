@@ -37,6 +37,8 @@ struct RunWith {
   std::string pipeFrom = "";  // a file of the folder fed to standard input through a pipe
   std::string env = "";       // words for env(1) before the program: "-u DISPLAY", "LD_DEBUG=libs"
   std::string out = "";       // where standard output goes instead of being kept
+  // As nobody when the tests run as root, so that file permissions hold.
+  bool unprivileged = false;
 };
 
 class Cli : public testing::Test {
@@ -62,6 +64,7 @@ class Cli : public testing::Test {
   Outcome Scrivlet(const std::vector<std::string>& args, const RunWith& run = {}) {
     std::string cmd = "cd " + Quote(m_dir.string()) + " && ";
     if (!run.pipeFrom.empty()) cmd += "cat " + Quote(run.pipeFrom) + " | ";
+    if (run.unprivileged && ::geteuid() == 0) cmd += "setpriv --reuid=65534 --regid=65534 --clear-groups ";
     if (!run.env.empty()) cmd += "env " + run.env + " ";
     cmd += Quote(SCRIVLET_BIN);
     for (const auto& a : args) cmd += " " + Quote(a);
@@ -203,8 +206,9 @@ TEST_F(Cli, ProtectedFilesAreNotReplaced) {
   const std::string seen = RunUnprivileged([&] {
     Spit("locked.svg", "old svg");
     Spit("locked.png", "old png");
+    Spit("locked.pdf", "old pdf");
     Spit("locked.qin", v1);
-    for (const char* name : {"locked.svg", "locked.png", "locked.qin"}) ::chmod((m_dir / name).c_str(), 0444);
+    for (const char* name : {"locked.svg", "locked.png", "locked.pdf", "locked.qin"}) ::chmod((m_dir / name).c_str(), 0444);
     fs::create_directories(m_dir / "ro");
     Spit("ro/n.svg", "old");
     Spit("ro/old.qin", v1);
@@ -213,15 +217,17 @@ TEST_F(Cli, ProtectedFilesAreNotReplaced) {
     for (const auto& args : std::vector<std::vector<std::string>>{
              {"export", "n.qin", "-o", "locked.svg"},
              {"export", "n.qin", "-o", "locked.png"},
+             {"export", "n.qin", "-o", "locked.pdf"},
              {"upgrade", "locked.qin"},
              {"upgrade", "n.qin", "-o", "locked.qin"},
              {"export", "n.qin", "-o", "ro/n.svg"},
              {"export", "n.qin", "-o", "ro/new.svg"},
+             {"export", "n.qin", "-o", "ro/new.pdf"},
              {"upgrade", "ro/old.qin"}}) {
       const Outcome r = Scrivlet(args);
       out += std::to_string(r.status) + " " + r.err;
     }
-    for (const char* name : {"locked.svg", "locked.png", "locked.qin", "ro/n.svg"}) out += Slurp(m_dir / name) + "|";
+    for (const char* name : {"locked.svg", "locked.png", "locked.pdf", "locked.qin", "ro/n.svg"}) out += Slurp(m_dir / name) + "|";
     out += Slurp(m_dir / "ro" / "old.qin").substr(0, 4) + "|";
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(m_dir / "ro")) names.insert(entry.path().filename().string());
@@ -231,12 +237,14 @@ TEST_F(Cli, ProtectedFilesAreNotReplaced) {
   EXPECT_EQ(seen,
             "1 scrivlet: cannot write 'locked.svg': Permission denied\n"
             "1 scrivlet: cannot write 'locked.png': Permission denied\n"
+            "1 scrivlet: cannot write 'locked.pdf': Permission denied\n"
             "1 scrivlet: cannot write 'locked.qin': Permission denied\n"
             "1 scrivlet: cannot write 'locked.qin': Permission denied\n"
             "0 "
             "1 scrivlet: cannot write 'ro/new.svg': Permission denied\n"
+            "1 scrivlet: cannot write 'ro/new.pdf': Permission denied\n"
             "0 "
-            "old svg|old png|" + v1 + "|" + SvgOf(SampleNote()) + "|QIN\3|n.svg old.qin ");
+            "old svg|old png|old pdf|" + v1 + "|" + SvgOf(SampleNote()) + "|QIN\3|n.svg old.qin ");
 }
 
 // Interrupted half-way, an export removes its temporary file, leaves the old
@@ -299,6 +307,12 @@ TEST_F(Cli, UsageErrorsExitTwo) {
       {"export", "n.qin", "--zoom", "2"},
       {"export", "n.qin", "-o"},
       {"export", "n.qin", "-o", "n.qin"},
+      {"export", "n.qin", "--format", "pdf", "-o", "n.qin"},
+      {"export", "n.qin", "--page", "a4"},
+      {"export", "n.qin", "--format", "pdf", "--page", "a5"},
+      {"export", "n.qin", "--paper", "--no-paper"},
+      {"export", "n.qin", "--format", "png", "--no-paper"},
+      {"export", "n.qin", "--paper=yes"},
       {"export", "n.qin", "-o", "same.svg"},  // another name of the note itself
       {"info", "n.qin", "other.qin"},
       {"info", "n.qin", "--json=yes"},
@@ -467,6 +481,51 @@ TEST_F(Cli, PngExport) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "scrivlet: PNG export not available\n");
 #endif
+}
+
+std::string PdfInfo(const fs::path& pdf) {
+  std::string out;
+  FILE* pipe = ::popen(("pdfinfo '" + pdf.string() + "' 2>&1").c_str(), "r");
+  if (pipe == nullptr) return out;
+  char buffer[1024];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  ::pclose(pipe);
+  return out;
+}
+
+TEST_F(Cli, PdfExport) {
+  Spit("n.qin", SampleNote());
+  Outcome r = Scrivlet({"export", "n.qin", "--format", "pdf"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Slurp(m_dir / "n.pdf").substr(0, 5), "%PDF-");
+  // The ink 8..160 x -10..110 and a margin of 20 units, 0.75 pt each.
+  EXPECT_NE(PdfInfo(m_dir / "n.pdf").find("Page size:       144 x 120 pts"), std::string::npos)
+      << PdfInfo(m_dir / "n.pdf");
+
+  r = Scrivlet({"export", "n.qin", "-o", "a4.PDF", "--page", "A4"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string info = PdfInfo(m_dir / "a4.PDF");
+  EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("Page size:       595.276 x 841.89 pts (A4)"), std::string::npos) << info;
+
+  r = Scrivlet({"export", "n.qin", "--format=pdf", "--page=letter", "--no-paper", "-o", "-"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.substr(0, 5), "%PDF-");
+  Spit("out.pdf", r.out);
+  EXPECT_NE(PdfInfo(m_dir / "out.pdf").find("612 x 792 pts (letter)"), std::string::npos);
+}
+
+TEST_F(Cli, SvgWithoutPaperUnlessAsked) {
+  const std::string note = SampleNote();
+  Spit("n.qin", note);
+  ASSERT_EQ(Scrivlet({"export", "n.qin", "--no-paper"}).status, 0);
+  EXPECT_EQ(Slurp(m_dir / "n.svg"), SvgOf(note));
+  Outcome r = Scrivlet({"export", "n.qin", "--paper", "-o", "-"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out, SvgOf(note));
+  EXPECT_NE(r.out.find("\t<rect x=\"0\" y=\"0\" width=\"160\" height=\"110\" style=\"fill:#ffffff;stroke:none\"/>"),
+            std::string::npos);
+  EXPECT_NE(r.out.find("d=\"M 0 0 H 160\"/>"), std::string::npos) << "the lines paper's ruling";
 }
 
 TEST(CommandLine, WithoutASubcommandTheWindowProgramRuns) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "model/edit_record.h"
 #include "model_test_util.h"
@@ -51,6 +52,35 @@ TEST(AllocationFailure, StrokeRefusesThePointAndStaysUsable) {
   s.AddPoint({100, 50});
   EXPECT_EQ(s.PointCount(), 65);
   EXPECT_EQ(PointsOf(s).back(), (Point{100, 50}));
+}
+
+// Where the last block is full below 64 points it is moved into a larger
+// one; a failure there must leave the stroke as untouched as a failed new
+// block does, and so must a failed append of many points.
+TEST(AllocationFailure, GrowingOrAppendingLeavesTheStrokeAsItWas) {
+  for (int n = 1; n <= 140; ++n) {
+    Stroke s(kPen);
+    for (int i = 0; i < n; ++i) s.AddPoint({i, i % 2});
+    if (!s.m_pLastBlock->IsFull()) continue;
+    SCOPED_TRACE(testing::Message() << n << " points");
+    const std::vector<Point> before = PointsOf(s);
+    const PointBlock* last = s.m_pLastBlock;
+    const Point* lastPoint = s.m_pLastPoint;
+    const Point* prevPoint = s.m_pPrevPoint;
+    const Point more[3] = {{n, n % 2}, {n + 1, (n + 1) % 2}, {n + 2, n % 2}};
+    {
+      FailingAllocation failing;
+      EXPECT_FALSE(s.TryAddPoint(more[0]));
+      EXPECT_FALSE(s.AppendPoints(more, 3));
+    }
+    EXPECT_EQ(PointsOf(s), before);
+    EXPECT_EQ(s.m_pLastBlock, last);
+    EXPECT_EQ(s.m_pLastPoint, lastPoint);
+    EXPECT_EQ(s.m_pPrevPoint, prevPoint);
+    EXPECT_TRUE(s.AppendPoints(more, 3));
+    EXPECT_EQ(s.PointCount(), n + 3);
+    ExpectChainOfSixtyFour(s);
+  }
 }
 
 TEST(AllocationFailure, MoveRecordIsAllOrNothing) {

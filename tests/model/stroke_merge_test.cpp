@@ -1,5 +1,6 @@
-// AddPoint against a plain model of its rule: random point sequences, from a
-// tiny lattice full of repeats and reversals to the ends of the int32 range.
+// AddPoint, and the same merging over a whole run of points, against a plain
+// model of its rule: random point sequences, from a tiny lattice full of
+// repeats and reversals to the ends of the int32 range.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -58,6 +59,12 @@ void ExpectSameAsModel(const std::vector<Point>& pts, const char* what) {
     ASSERT_EQ(s.m_rcBounds, m.bounds) << what << ", point " << i;
   }
   EXPECT_EQ(PointsOf(s), m.points) << what;
+  ExpectChainOfSixtyFour(s, what);
+
+  // The same rule applied to the whole run at once, as a file is read.
+  std::vector<Point> run = pts;
+  run.resize(std::size_t(MergeCollinearPoints(run.data(), int(run.size()))));
+  EXPECT_EQ(run, m.points) << what << ", merged as a run";
 }
 
 std::int32_t Clamp32(std::int64_t v) { return std::int32_t(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX)); }

@@ -137,6 +137,33 @@ TEST(Stroke, BlocksFillToSixtyFourAndMergeInTheLastSlot) {
   EXPECT_EQ(s->m_rcBounds, (Rect{0, -2, 66, 2}));
 }
 
+// Points appended as they are, in one call or in pieces after a first point,
+// give the chain that adding them one by one gives.
+TEST(Stroke, AppendedPointsFillTheSameChainOfSixtyFour) {
+  for (const int n : {1, 2, 63, 64, 65, 129, 1000}) {
+    std::vector<Point> pts;
+    for (int i = 0; i < n; ++i) pts.push_back({i, (i % 3) * (i % 2 == 0 ? 1 : -1)});
+    for (const int piece : {0, 1, 7, 64}) {
+      SCOPED_TRACE(testing::Message() << n << " points in pieces of " << piece);
+      std::unique_ptr<Stroke> s;
+      if (piece == 0) {
+        s = std::make_unique<Stroke>(kPen);
+        ASSERT_TRUE(s->AppendPoints(pts.data(), n));
+      } else {
+        s = std::make_unique<Stroke>(pts[0], kPen);
+        for (int i = 1; i < n; i += piece) ASSERT_TRUE(s->AppendPoints(pts.data() + i, std::min(piece, n - i)));
+      }
+      EXPECT_EQ(PointsOf(*s), pts);
+      EXPECT_EQ(s->m_bHasBounds, 1);
+      EXPECT_EQ(s->m_rcBounds, BoxOf(pts));
+      ExpectChainOfSixtyFour(*s);
+      // Appending nothing changes nothing.
+      EXPECT_TRUE(s->AppendPoints(pts.data(), 0));
+      EXPECT_EQ(s->PointCount(), n);
+    }
+  }
+}
+
 TEST(Stroke, TranslateMovesPointsAndBoundsOnly) {
   std::unique_ptr<Stroke> s(MakeStroke({{0, 0}, {10, 5}, {3, 8}}));
   s->m_dScaleX = 2.0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <sstream>
 
 #include "render/note_render.h"
@@ -32,6 +33,24 @@ std::string Ruling(const RecordingDC& dc, const RECT& clip) {
     }
   }
   return out.str();
+}
+
+// The ruling text without the horizontal lines outside rows top..bottom,
+// which a pen's width may still reach.
+std::string WithinRows(const std::string& ruling, int top, int bottom) {
+  std::string out;
+  for (std::size_t i = 0; i < ruling.size();) {
+    if (ruling.compare(i, 2, " h") == 0) {
+      std::size_t end = i + 2;
+      while (end < ruling.size() && (ruling[end] == '-' || std::isdigit(static_cast<unsigned char>(ruling[end])))) ++end;
+      const int y = std::stoi(ruling.substr(i + 2, end - i - 2));
+      if (y >= top && y <= bottom) out += ruling.substr(i, end - i);
+      i = end;
+    } else {
+      out += ruling[i++];
+    }
+  }
+  return out;
 }
 
 std::string Lines(char axis, int from, int step, int last) {
@@ -179,6 +198,55 @@ TEST(Paper, BlendsTowardThePaperColourAndGuardsSpacing) {
     RenderNote(note, d2.Dc(), Point{0, 0}, 0.1, false);
     EXPECT_TRUE(d2.CallsOf(GdiOp::LineTo).empty()) << spacing;
   }
+}
+
+// Exports draw the whole picture at once and place every line from its own
+// note position; at a zoom whose spacing is no whole number of pixels the
+// window's stepping by the rounded spacing drifts from it (45 for 44.4 here).
+TEST(Paper, ExportsPlaceEveryLineFromItsNotePosition) {
+  const RECT clip{0, 0, 240, 2000};
+  const double zoom = 0.37;
+  auto at = [&](int period, int offset, char axis, int last) {
+    std::string s;
+    for (int p = offset; RoundToInt(p * zoom) <= last; p += period)
+      s += std::string(" ") + axis + std::to_string(RoundToInt(p * zoom));
+    return s;
+  };
+  const std::string p0 = "| pen 0 3f,9f,ff |", p1 = "| pen 1 a1,d0,ff |";
+  const struct {
+    PaperKind kind;
+    std::string lines;
+  } cases[] = {
+      {1, at(120, 0, 'h', 2000)},
+      {3, at(40, 0, 'h', 2000) + at(40, 0, 'v', 240)},
+      {4, at(80, 0, 'h', 2000) + at(40, 0, 'v', 240)},
+  };
+  for (const auto& c : cases) {
+    Note note;
+    note.m_nPaper = c.kind;
+    RecordingDC dc(clip);
+    RenderNoteForExport(note, dc.Dc(), Point{0, 0}, zoom);
+    EXPECT_EQ(Ruling(dc, clip), p0 + c.lines + p1 + c.lines) << c.kind;
+    EXPECT_EQ(dc.CallsOf(GdiOp::FillSolidRect).size(), 1u) << "white paper is filled too";
+  }
+  // The line at note y 5400 is at 1998, not 45 * 45 = 2025.
+  EXPECT_NE(at(120, 0, 'h', 2000).find(" h1998"), std::string::npos);
+
+  // Elementary: the two thin lines and the thick line of each band, each
+  // from its own position, the thick ones with a pen three times as wide.
+  Note note;
+  note.m_nPaper = 2;
+  RecordingDC dc(RECT{0, 0, 240, 300});
+  RenderNoteForExport(note, dc.Dc(), Point{0, -1000}, zoom);
+  auto band = [&](int offset) {
+    std::string s;
+    for (int p = 2640 + offset; p <= 3720; p += 120)
+      if (int y = RoundToInt(p * zoom) - 1000; y >= 0 && y <= 300) s += " h" + std::to_string(y);
+    return s;
+  };
+  const std::string thin = band(0) + band(40), thick = band(80);
+  EXPECT_EQ(WithinRows(Ruling(dc, RECT{0, 0, 240, 300}), 0, 300),
+            p0 + thin + "| pen 2 3f,9f,ff |" + thick + p1 + thin + "| pen 1 0,80,ff |" + thick);
 }
 
 }  // namespace

@@ -1,34 +1,14 @@
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
+#include "png_file.h"
 #include "render/png_export.h"
 #include "render_test_util.h"
 
 namespace {
-
-struct Decoded {
-  int width = 0, height = 0;
-  std::vector<std::uint8_t> rgb;
-  COLORREF At(int x, int y) const {
-    const size_t i = (static_cast<size_t>(y) * width + x) * 3;
-    return RGB(rgb[i], rgb[i + 1], rgb[i + 2]);
-  }
-};
-
-bool Decode(const std::string& path, Decoded& out) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-  image.format = PNG_FORMAT_RGB;
-  out.width = static_cast<int>(image.width);
-  out.height = static_cast<int>(image.height);
-  out.rgb.resize(PNG_IMAGE_SIZE(image));
-  return png_image_finish_read(&image, nullptr, out.rgb.data(), 0, nullptr) != 0;
-}
 
 class PngExport : public ::testing::Test {
  protected:
@@ -79,6 +59,30 @@ TEST_F(PngExport, EmptyNoteIsOnePixelAndFailuresLeaveTheTargetAlone) {
   error.clear();
   EXPECT_FALSE(ExportNotePng(note, 0.001, (dir / "missing" / "x.png").string(), error));
   EXPECT_FALSE(error.empty());
+}
+
+// At a zoom where the ruling's spacing is no whole number of pixels, a line
+// far down the page is still where the ink written on it is.
+TEST_F(PngExport, TheRulingStaysOnTheInkWrittenOnIt) {
+  Note note;
+  note.m_nPaper = 1;
+  note.m_nLineSpacing = 30;  // lines every 90 units
+  AddStroke(note, {{0, 9000}, {100, 9000}}, PenStyle{4, RGB(255, 0, 0), 0});  // on the 100th line
+  AddStroke(note, {{300, 0}}, PenStyle{1, RGB(0, 0, 0), 0});
+  const double zoom = 0.37;  // 33.3 pixels a line
+  const std::string path = (dir / "tall.png").string();
+  std::string error;
+  ASSERT_TRUE(ExportNotePng(note, zoom, path, error)) << error;
+  Decoded img;
+  ASSERT_TRUE(Decode(path, img));
+  auto rowOf = [&](int x, COLORREF colour) {
+    for (int y = img.height - 1; y >= 0; --y)
+      if (img.At(x, y) == colour) return y;
+    return -1;
+  };
+  const int ink = rowOf(20, RGB(255, 0, 0));
+  EXPECT_EQ(ink, RoundToInt(9000 * zoom));
+  EXPECT_EQ(rowOf(100, RGB(0xa1, 0xd0, 0xff)), ink) << "the ruling (faded at this zoom) beside the ink";
 }
 
 }  // namespace

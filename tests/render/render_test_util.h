@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "model/note.h"
@@ -12,26 +13,7 @@
 #include "platform/gdi/recording_dc.h"
 
 inline void StorePoints(Stroke& s, const std::vector<Point>& pts) {
-  PointBlock* b = s.m_pFirstBlock;
-  for (size_t i = 0; i < pts.size(); ++i) {
-    if (b->m_nCount == PointBlock::kCapacity) {
-      b->m_pNext = new PointBlock;
-      b = b->m_pNext;
-      s.m_pLastBlock = b;
-    }
-    b->m_points[b->m_nCount++] = pts[i];
-    s.m_pPrevPoint = s.m_pLastPoint;
-    s.m_pLastPoint = &b->m_points[b->m_nCount - 1];
-    if (s.m_bHasBounds == 0) {
-      s.m_rcBounds = Rect{pts[i].x, pts[i].y, pts[i].x, pts[i].y};
-      s.m_bHasBounds = 1;
-    } else {
-      s.m_rcBounds.left = std::min(s.m_rcBounds.left, pts[i].x);
-      s.m_rcBounds.top = std::min(s.m_rcBounds.top, pts[i].y);
-      s.m_rcBounds.right = std::max(s.m_rcBounds.right, pts[i].x);
-      s.m_rcBounds.bottom = std::max(s.m_rcBounds.bottom, pts[i].y);
-    }
-  }
+  if (!s.AppendPoints(pts.data(), int(pts.size()))) throw std::bad_alloc();
 }
 
 inline std::unique_ptr<Stroke> MakeStroke(const std::vector<Point>& pts, PenStyle pen = {1, 0, 0}) {

@@ -1,5 +1,10 @@
 // The document's resets between notes.
+#include <vector>
+
 #include "model/note.h"
+#include "platform/gdi/pixel_surface.h"
+#include "platform/ui/doc_template.h"
+#include "platform/ui/message_loop.h"
 #include "shell_fixture.h"
 #include "storage/doc/scrivlet_doc.h"
 #include "view/scrivlet_view.h"
@@ -39,3 +44,31 @@ TEST_F(ShellTest, DeleteContentsEmptiesOnlyTheInk) {
 }
 
 }  // namespace
+
+// Opening a note, at start-up or over the note shown, draws it once: by the
+// paint that the opening leaves queued, over the whole client.
+TEST_F(ShellTest, OpeningANoteDrawsItOnce) {
+  const std::filesystem::path second = WriteNote("second.qin", 1);
+  Start({WriteNote("first.qin", 3).string()});  // pumps the queue
+  CScrivletView* pView = View();
+  ASSERT_NE(pView, nullptr);
+  RECT client{};
+  pView->GetClientRect(&client);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round == 0 ? "at start-up" : "over the note shown");
+    if (round == 1) {
+      pView->ClearScreenUpdatesForTesting();
+      ASSERT_NE(Doc()->GetDocTemplate()->OpenDocumentFile(second.u16string().c_str()), nullptr);
+      ASSERT_EQ(View(), pView);
+      EXPECT_TRUE(pView->ScreenUpdatesForTesting().empty()) << "drawn before the paint";
+      RECT pending{};
+      EXPECT_TRUE(pView->GetUpdateRect(&pending));
+      EXPECT_EQ(pending, client);
+      AfxPumpMessagesForTesting();
+    }
+    const std::vector<RECT>& shown = pView->ScreenUpdatesForTesting();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], client);
+    EXPECT_EQ(ReadPixel(pView->Surface(), 25, 20), 0x00800000u) << "the note's stroke is on the window";
+  }
+}

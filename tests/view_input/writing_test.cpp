@@ -1,6 +1,7 @@
 // Writing with the stylus: strokes from message sequences, what each message
 // draws on the window, taps, moves without a stylus-down and the marker.
 #include <algorithm>
+#include <vector>
 
 #include "input_fixture.h"
 #include "model/note.h"
@@ -8,6 +9,7 @@
 #include "storage/doc/scrivlet_doc.h"
 #include "view/command_ids.h"
 #include "view/scrivlet_view.h"
+#include "window_pixels.h"
 
 namespace {
 
@@ -155,10 +157,10 @@ TEST_F(InputTest, TheSelectionToolTakesTheStylusInEitherMode) {
   }
 }
 
-// Marker ink lies under the ruling and the other ink, so every marker
-// message repaints the whole view: the stylus-down with erasing (the buffer
-// being off), each move through the off-screen buffer.
-TEST_F(InputTest, TheMarkerRepaintsTheWholeViewOnEveryMessage) {
+// Marker ink lies under the ruling and the other ink. The stylus-down
+// repaints the whole view (erasing, the buffer being off); each move renders
+// again only the box around its newest segment and leaves no paint queued.
+TEST_F(InputTest, TheMarkerRedrawsTheNewestSegmentsBoxOnEveryMove) {
   constexpr COLORREF kYellow = 0x0000FFFF;
   // Colours the 16-bit buffer keeps exactly.
   constexpr COLORREF kBlue = 0x00FF0000;
@@ -177,25 +179,88 @@ TEST_F(InputTest, TheMarkerRepaintsTheWholeViewOnEveryMessage) {
   AfxPumpMessagesForTesting();
   EXPECT_EQ(CountPixels(mark, 0x000000FF), 0) << "the paint erased the old picture";
 
+  Smudge(mark, 0x000000FF);
+  CPoint last(100, 200);
   const CPoint moves[] = {{100, 320}, {180, 330}};
   for (const CPoint& s : moves) {
-    Smudge(mark, 0x000000FF);
     View().ClearScreenUpdatesForTesting();
     Move(s.x, s.y);
-    EXPECT_EQ(CountPixels(mark, 0x000000FF), 0) << "the move repainted the whole view";
-    CRect shown;
+    EXPECT_FALSE(View().GetUpdateRect(&pending)) << "a move leaves no paint to draw it again";
+    ASSERT_FALSE(View().ScreenUpdatesForTesting().empty());
+    // Half the pen around the segment, and as much again where the first
+    // move replaces the dot of the stylus-down.
+    const int margin = View().m_pen.width + 3;
     for (const RECT& r : View().ScreenUpdatesForTesting()) {
-      shown.UnionRect(shown, r);
+      EXPECT_GE(r.left, std::min(last.x, s.x) - margin);
+      EXPECT_GE(r.top, std::min(last.y, s.y) - margin);
+      EXPECT_LE(r.right, std::max(last.x, s.x) + margin);
+      EXPECT_LE(r.bottom, std::max(last.y, s.y) + margin);
     }
-    EXPECT_EQ(RECT(shown), client);
-    EXPECT_FALSE(View().m_bDoubleBuffer) << "buffering is forced for that one redraw only";
+    last = s;
   }
+  EXPECT_EQ(CountPixels(mark, 0x000000FF), 20 * 20) << "a move repainted more than its box";
   EXPECT_EQ(Pixel(100, 260), kYellow);
   EXPECT_EQ(Pixel(100, 300), kBlue) << "the ordinary ink stays on top";
   Up(180, 330);
   AfxPumpMessagesForTesting();
   EXPECT_EQ(Pixel(140, 325), kYellow);
   EXPECT_EQ(TheNote().m_pLast->m_pen.marker, 1);
+}
+
+std::vector<COLORREF> ClientPixels(const CScrivletView& view) {
+  std::vector<COLORREF> pixels;
+  for (int y = 0; y < view.m_sizeClient.cy; ++y) {
+    for (int x = 0; x < view.m_sizeClient.cx; ++x) {
+      pixels.push_back(SurfacePixel(view, x, y));
+    }
+  }
+  return pixels;
+}
+
+// What the marker's box redraws leave on the window is what a redraw of the
+// whole view shows: ruling, marker and ink over each other, at any zoom and
+// scroll position, with the buffer on or off, also where a move merges into
+// the segment before it.
+TEST_F(InputTest, MarkerMovesShowWhatAWholeRedrawShows) {
+  struct Case {
+    double zoom;
+    CPoint scroll;
+    BOOL buffered;
+    int width;
+  };
+  const Case cases[] = {{1.0, {0, 0}, FALSE, 12}, {2.0, {37, 51}, TRUE, 12}, {0.5, {0, 0}, FALSE, 30},
+                        {1.5, {10, 3}, FALSE, 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "zoom " << c.zoom << " width " << c.width);
+    TheNote().m_nPaper = 1;
+    View().m_bDoubleBuffer = c.buffered;
+    View().m_pen = PenStyle{3, 0x00800000, 0};
+    for (int i = 0; i < 12; ++i) {
+      Write({{10 + 17 * i, 20 + 9 * i}, {200 - 11 * i, 260 + 13 * i}, {40 + 23 * i, 420 - 7 * i}});
+    }
+    View().SetZoom(c.zoom, c.scroll.x, c.scroll.y);
+    AfxPumpMessagesForTesting();
+    View().m_pen = PenStyle{c.width, 0x0000FFFF, 1};
+    Down(30, 40);
+    AfxPumpMessagesForTesting();
+    // A zigzag, then a straight run whose points merge.
+    const CPoint moves[] = {{90, 70}, {60, 150}, {170, 160}, {140, 260}, {160, 300}, {180, 340}, {200, 380}, {5, 420}};
+    for (const CPoint& m : moves) {
+      Move(m.x, m.y);
+    }
+    const std::vector<COLORREF> shown = ClientPixels(View());
+    View().RedrawNow();
+    AfxPumpMessagesForTesting();
+    const std::vector<COLORREF> whole = ClientPixels(View());
+    ASSERT_EQ(shown.size(), whole.size());
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      differ += shown[i] != whole[i] ? 1 : 0;
+    }
+    EXPECT_EQ(differ, 0u);
+    Up(5, 420);
+    TheNote().Clear();
+  }
 }
 
 }  // namespace

@@ -1,0 +1,143 @@
+// Exports as the user waits for them, whole processes: our command line
+// alone, and beside rsvg-convert drawing our SVG of the same page. Paired
+// runs alternate, ours then the peer's, and the ratio is taken pair by pair,
+// so that the machine's drift between runs does not enter it. A peer that is
+// not installed skips.
+#include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "peer_notes.h"
+
+namespace {
+
+std::string Folder() { return (std::filesystem::temp_directory_path() / "scrivlet-peer-bench").string(); }
+
+const PeerFiles& Dense() {
+  static const PeerFiles files = WriteDensePage(Folder());
+  return files;
+}
+
+const PeerFiles& Handwriting() {
+  static const PeerFiles files = WriteHandwritingPage(Folder());
+  return files;
+}
+
+bool OnPath(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  if (path == nullptr) return false;
+  std::string all = path;
+  for (std::size_t start = 0; start <= all.size();) {
+    const std::size_t end = std::min(all.find(':', start), all.size());
+    if (access((all.substr(start, end - start) + "/" + name).c_str(), X_OK) == 0) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+// Wall milliseconds from fork to the reaped child; negative when it failed.
+double RunMs(const std::vector<std::string>& argv) {
+  std::vector<char*> args;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  const auto t0 = std::chrono::steady_clock::now();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, STDOUT_FILENO);
+    dup2(null, STDERR_FILENO);
+    execvp(args[0], args.data());
+    _exit(127);
+  }
+  int status = 0;
+  if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+double FileBytes(const std::string& path) {
+  std::error_code ec;
+  const auto n = std::filesystem::file_size(path, ec);
+  return ec ? -1 : double(n);
+}
+
+struct Pairing {
+  std::vector<std::string> ours;
+  std::string oursOut;
+  std::vector<std::string> peer;  // empty: ours alone
+  std::string peerOut;
+};
+
+void RunPairs(benchmark::State& state, const Pairing& p) {
+  const bool paired = !p.peer.empty();
+  if (paired && !OnPath(p.peer[0])) {
+    state.SkipWithError((p.peer[0] + " is not installed").c_str());
+    return;
+  }
+  // Once each before counting: files and libraries in the page cache.
+  if (RunMs(p.ours) < 0 || (paired && RunMs(p.peer) < 0)) {
+    state.SkipWithError("a warm-up run failed");
+    return;
+  }
+  std::vector<double> ours, peer, ratio;
+  for (auto _ : state) {
+    const double a = RunMs(p.ours), b = paired ? RunMs(p.peer) : 0;
+    if (a < 0 || b < 0) {
+      state.SkipWithError("a run failed");
+      return;
+    }
+    state.SetIterationTime(a / 1000.0);
+    ours.push_back(a);
+    peer.push_back(b);
+    ratio.push_back(b / a);
+  }
+  state.counters["ours_ms"] = Median(ours);
+  state.counters["ours_bytes"] = FileBytes(p.oursOut);
+  if (!paired) return;
+  state.counters["peer_ms"] = Median(peer);
+  state.counters["x_faster"] = Median(ratio);
+  state.counters["peer_bytes"] = FileBytes(p.peerOut);
+}
+
+std::string Out(const std::string& name) { return Folder() + "/" + name; }
+
+void BM_PngDense(benchmark::State& state) {
+  const PeerFiles& f = Dense();
+  RunPairs(state, {{SCRIVLET_PROGRAM, "export", f.qin, "--format", "png", "-o", Out("ours-dense.png")},
+                   Out("ours-dense.png"),
+                   {"rsvg-convert", f.svg, "-o", Out("rsvg-dense.png")},
+                   Out("rsvg-dense.png")});
+}
+BENCHMARK(BM_PngDense)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+void BM_PngHandwriting(benchmark::State& state) {
+  const PeerFiles& f = Handwriting();
+  RunPairs(state, {{SCRIVLET_PROGRAM, "export", f.qin, "--format", "png", "-o", Out("ours-handwriting.png")},
+                   Out("ours-handwriting.png"),
+                   {"rsvg-convert", f.svg, "-o", Out("rsvg-handwriting.png")},
+                   Out("rsvg-handwriting.png")});
+}
+BENCHMARK(BM_PngHandwriting)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// The SVG is written by us alone; there is no second writer of our notes.
+void BM_SvgDense(benchmark::State& state) {
+  const PeerFiles& f = Dense();
+  RunPairs(state, {{SCRIVLET_PROGRAM, "export", f.qin, "-o", Out("ours-dense.svg")}, Out("ours-dense.svg"), {}, {}});
+}
+BENCHMARK(BM_SvgDense)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

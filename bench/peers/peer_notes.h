@@ -1,0 +1,16 @@
+// The pages Scrivlet and its peers are timed on, written as files: the note
+// itself and the note's SVG for rsvg-convert.
+#pragma once
+
+#include <string>
+
+struct PeerFiles {
+  std::string qin;
+  std::string svg;
+};
+
+// The dense page (2,000 random walks of 100 points, blue pen of width 4) and
+// the handwriting page (about 1,000 letters of 20 points), both on lines
+// paper, written under folder. Aborts when a file cannot be written.
+PeerFiles WriteDensePage(const std::string& folder);
+PeerFiles WriteHandwritingPage(const std::string& folder);
