@@ -4,7 +4,9 @@
 #include "platform/ui/screen.h"
 #include "platform/ui/win_thread.h"
 
+#include <QApplication>
 #include <QEventLoop>
+#include <QFontInfo>
 #include <QTimer>
 #include <QWidget>
 
@@ -47,6 +49,33 @@ SIZE TemplateUnits(const DialogTemplate& t) {
   return SIZE{t.cx, t.cy + (needStrip ? kButtonHeight + 2 * kButtonMargin : 0)};
 }
 
+// A desktop's screen, unlike a handheld's 240 or 480 (VGA) pixels: its
+// dialogs speak in the main window's font, not in the template's points at
+// a handheld's dpi, which there would make them twice as large.
+bool IsDesktopScreen(SIZE screen) { return screen.cx > 640 && screen.cy > 480; }
+
+// The font's pixel height: on a handheld its points at the dpi the units
+// assume; on a desktop that of the application's font, which the main
+// window shows.
+int FontPixels(int nPoints, SIZE screen) {
+  if (IsDesktopScreen(screen) && qApp != nullptr) {
+    const int pixels = QFontInfo(QApplication::font()).pixelSize();
+    if (pixels > 0) return pixels;
+  }
+  return (nPoints * DialogScreenDpi(screen.cx) + 36) / 72;
+}
+
+// The units of a font of that many pixels, in the proportions of the
+// handheld's (6 x 13 for the 10.7 pixels of 8 points at 96 dpi).
+DialogBaseUnits UnitsOfPixels(int nPixels) {
+  return DialogBaseUnits{std::max(1, (nPixels * 9 + 8) / 16), std::max(1, (nPixels * 39 + 16) / 32)};
+}
+
+DialogBaseUnits UnfittedUnits(int nPoints, SIZE screen) {
+  if (IsDesktopScreen(screen) && qApp != nullptr) return UnitsOfPixels(FontPixels(nPoints, screen));
+  return DialogFontBaseUnits(nPoints, DialogScreenDpi(screen.cx));
+}
+
 // The owner's top-level window: the main window unless the caller named one.
 CWnd* OwnerWindow(CWnd* pParent) {
   CWnd* pOwner = pParent != nullptr ? pParent : AfxGetMainWnd();
@@ -80,7 +109,7 @@ void CDialog::SetModalHookForTesting(std::function<void(CDialog&)> hook) {
 DialogBaseUnits CDialog::GetBaseUnits() const {
   const DialogTemplate* t = FindDialogTemplate(m_nIDTemplate);
   const SIZE screen = GetScreenSize();
-  DialogBaseUnits base = DialogFontBaseUnits(t != nullptr ? t->nFontPoints : 8, DialogScreenDpi(screen.cx));
+  DialogBaseUnits base = UnfittedUnits(t != nullptr ? t->nFontPoints : 8, screen);
   if (t == nullptr) return base;
   const SIZE units = TemplateUnits(*t);
   while (base.cx > 1 && MapDialogUnits({0, 0, units.cx, 0}, base).right > screen.cx - kFrameAllowanceX) --base.cx;
@@ -100,7 +129,7 @@ BOOL CDialog::CreateFromTemplate() {
     return FALSE;
   }
   const DialogBaseUnits base = GetBaseUnits();
-  const DialogBaseUnits unfitted = DialogFontBaseUnits(t->nFontPoints, DialogScreenDpi(GetScreenSize().cx));
+  const DialogBaseUnits unfitted = UnfittedUnits(t->nFontPoints, GetScreenSize());
   std::vector<DialogControlTemplate> controls = t->controls;
   int cyUnits = t->cy;
   const bool needOk = !HasControl(*t, int(IDOK));
@@ -137,9 +166,8 @@ BOOL CDialog::CreateFromTemplate() {
   if (!Create(nullptr, caption.c_str(), WS_POPUP | WS_CAPTION | WS_SYSMENU, client, pOwner, 0)) {
     return FALSE;
   }
-  // The font's pixel height: its points at the dpi the base units assume,
-  // smaller with units made smaller to fit the screen.
-  int nFontPixels = (t->nFontPoints * DialogScreenDpi(GetScreenSize().cx) + 36) / 72;
+  // Smaller with units made smaller to fit the screen.
+  int nFontPixels = FontPixels(t->nFontPoints, GetScreenSize());
   nFontPixels = std::max(1, nFontPixels * std::min(base.cx * unfitted.cy, base.cy * unfitted.cx) /
                                 std::max(1, unfitted.cx * unfitted.cy));
   for (const DialogControlTemplate& c : controls) {

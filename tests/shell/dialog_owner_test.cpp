@@ -1,5 +1,7 @@
 // Dialogs belong to the main window: they open centred on it and stay above
 // it, and on a 240 x 320 screen they and the main window fit the screen.
+#include <QFontInfo>
+#include <QLabel>
 #include <QWidget>
 
 #include "app/shell/resources.h"
@@ -15,6 +17,7 @@ namespace {
 struct Seen {
   bool bOwned = false;
   CRect rect;
+  int nFontPixels = 0;  // of the dialog's texts
 };
 
 class DialogOwnerTest : public ProgramTest {
@@ -28,6 +31,8 @@ class DialogOwnerTest : public ProgramTest {
                     host->parentWidget()->window() == MainFrame()->GetHostWidget()->window() &&
                     (host->windowFlags() & Qt::Dialog) == Qt::Dialog;
       dialog.GetWindowRect(&seen.rect);
+      const QList<QLabel*> labels = host->findChildren<QLabel*>();
+      if (!labels.isEmpty()) seen.nFontPixels = QFontInfo(labels.front()->font()).pixelSize();
       dialog.EndDialog(IDCANCEL);
     });
     MainFrame()->SendMessage(WM_COMMAND, nCommand, 0);
@@ -56,6 +61,10 @@ TEST_F(DialogOwnerTest, DialogsAreCentredOnTheMainWindowAndFitTheScreen) {
       EXPECT_LE(seen.rect.Height() + 30, screen.cy) << nCommand << " on " << screen.cx;
       EXPECT_LE(seen.rect.right, screen.cx) << nCommand << " on " << screen.cx;
       EXPECT_LE(seen.rect.bottom, screen.cy) << nCommand << " on " << screen.cx;
+      // On a desktop the texts are as large as the main window's.
+      if (screen.cx > 640) {
+        EXPECT_EQ(seen.nFontPixels, QFontInfo(MainFrame()->GetHostWidget()->font()).pixelSize()) << nCommand;
+      }
       // Centred on the frame where the screen leaves room for that.
       if (seen.rect.Width() < frame.Width()) {
         EXPECT_LE(std::abs((seen.rect.left + seen.rect.right) - (frame.left + frame.right)), 1) << nCommand;
