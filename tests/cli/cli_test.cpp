@@ -368,13 +368,19 @@ TEST_F(Cli, TextsThatCannotBeWrittenFail) {
 }
 
 // The command line is a small program of its own: the window toolkit is
-// loaded only when a window is to be opened.
+// loaded only when a window is to be opened, cairo (and the X and font
+// libraries it brings) only for a PDF.
 TEST_F(Cli, TheCommandsLoadNoWindowLibraries) {
   Spit("n.qin", SampleNote());
-  const Outcome r = Scrivlet({"info", "n.qin"}, {.env = "LD_DEBUG=libs"});
-  EXPECT_EQ(r.status, 0);
-  EXPECT_NE(r.err.find("calling init"), std::string::npos) << "the loader said nothing: " << r.err;
-  EXPECT_EQ(r.err.find("libQt"), std::string::npos) << r.err;
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {"info", "n.qin"}, {"export", "n.qin", "-o", "n.svg"}, {"upgrade", "n.qin", "-o", "m.qin"}}) {
+    const Outcome r = Scrivlet(args, {.env = "LD_DEBUG=libs"});
+    EXPECT_EQ(r.status, 0) << args[0];
+    EXPECT_NE(r.err.find("calling init"), std::string::npos) << "the loader said nothing: " << r.err;
+    for (const char* library : {"libQt", "libcairo", "libX11", "libfontconfig"}) {
+      EXPECT_EQ(r.err.find(library), std::string::npos) << args[0] << " loads " << library;
+    }
+  }
 }
 
 TEST_F(Cli, WithoutADisplayTheWindowProgramSaysSoAndExitsOne) {
