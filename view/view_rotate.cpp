@@ -3,24 +3,29 @@
 #include "storage/doc/scrivlet_doc.h"
 #include "view/scrivlet_view.h"
 
-// The view turns with the drawing: the point at the window centre is turned
-// as the ink is and brought back to the centre, so what was in sight stays
-// in sight, and the scroll range takes the turned extent at once.
+// A turn is an undo step, and the lasso turns with the ink it selects. The
+// view turns with the drawing: the point at the window centre is turned as
+// the ink is and brought back to the centre, so what was in sight stays in
+// sight, and the scroll range takes the turned extent at once.
 void CScrivletView::OnRotateLeft() {
-  Size extent;
-  GetNote().GetExtent(extent);
+  EndSelectionDrag();
   const DoublePoint centre = CentreNotePoint();
-  GetNote().RotateLeft();
+  const Size extent = GetNote().RotateLeft();
+  if (m_pSelection != nullptr) {
+    m_pSelection->RotateLeft(extent);
+  }
   GetDocument()->SetModifiedFlag(TRUE);
   CentreOn(DoublePoint{extent.cy - centre.y, centre.x});
   RedrawNow();
 }
 
 void CScrivletView::OnRotateRight() {
-  Size extent;
-  GetNote().GetExtent(extent);
+  EndSelectionDrag();
   const DoublePoint centre = CentreNotePoint();
-  GetNote().RotateRight();
+  const Size extent = GetNote().RotateRight();
+  if (m_pSelection != nullptr) {
+    m_pSelection->RotateRight(extent);
+  }
   GetDocument()->SetModifiedFlag(TRUE);
   CentreOn(DoublePoint{centre.y, extent.cx - centre.x});
   RedrawNow();
