@@ -224,11 +224,20 @@ int MergeCollinearPoints(Point* points, int n) {
     const int end = std::min(n, start + kStride);
     unsigned candidates = 0;
     for (int k = start; k < end; ++k) {
-      const std::uint32_t ax = std::uint32_t(points[k - 1].x) - std::uint32_t(points[k - 2].x);
-      const std::uint32_t ay = std::uint32_t(points[k - 1].y) - std::uint32_t(points[k - 2].y);
-      const std::uint32_t bx = std::uint32_t(points[k].x) - std::uint32_t(points[k - 1].x);
-      const std::uint32_t by = std::uint32_t(points[k].y) - std::uint32_t(points[k - 1].y);
-      const std::uint32_t big = ((ax + 0x8000u) | (ay + 0x8000u) | (bx + 0x8000u) | (by + 0x8000u)) >> 16;
+      // A difference across most of the range wraps into a short step the
+      // other way; such a triple is left to the exact test, like any long one.
+      std::uint32_t wrapped = 0;
+      auto diff = [&wrapped](std::int32_t a, std::int32_t b) {
+        const std::uint32_t d = std::uint32_t(a) - std::uint32_t(b);
+        wrapped |= (std::uint32_t(a) ^ std::uint32_t(b)) & (std::uint32_t(a) ^ d);
+        return d;
+      };
+      const std::uint32_t ax = diff(points[k - 1].x, points[k - 2].x);
+      const std::uint32_t ay = diff(points[k - 1].y, points[k - 2].y);
+      const std::uint32_t bx = diff(points[k].x, points[k - 1].x);
+      const std::uint32_t by = diff(points[k].y, points[k - 1].y);
+      const std::uint32_t big =
+          (((ax + 0x8000u) | (ay + 0x8000u) | (bx + 0x8000u) | (by + 0x8000u)) >> 16) | (wrapped >> 31);
       const auto dot = std::int32_t(ax * bx + ay * by);
       candidates |= unsigned(ax * by == ay * bx) & (unsigned(dot >= 0) | unsigned(big != 0));
     }
