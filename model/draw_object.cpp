@@ -40,22 +40,39 @@ void DrawObject::StampLocalTime() {
   m_nMinute = local.tm_min;
 }
 
-// Near the edges of the plane the outer bounds stop at them, so that they
-// still hold the bounds (and the extent of ink there is not negative).
+namespace {
+
+// One axis of the pending transform applied to both edges of the raw box, in
+// order: a mirroring scale swaps them, and the outer box stays the right way
+// round while a handle is dragged across the opposite edge. Near the edges of
+// the plane the values stop at them, so that the outer bounds still hold the
+// bounds (and the extent of ink there is not negative).
+struct Span {
+  std::int32_t lo, hi;
+};
+
+Span MapSpan(std::int32_t a, std::int32_t b, double scale, std::int32_t offset) {
+  const std::int32_t ma = SatAdd(RoundToNearest(a * scale), offset);
+  const std::int32_t mb = SatAdd(RoundToNearest(b * scale), offset);
+  return ma <= mb ? Span{ma, mb} : Span{mb, ma};
+}
+
+}  // namespace
+
 std::int32_t DrawObject::OuterLeft() const {
-  return Saturate(std::int64_t(RoundToInt(m_rcBounds.left * m_dScaleX)) + m_ptOffset.x - m_pen.width);
+  return SatSub(MapSpan(m_rcBounds.left, m_rcBounds.right, m_dScaleX, m_ptOffset.x).lo, m_pen.width);
 }
 
 std::int32_t DrawObject::OuterTop() const {
-  return Saturate(std::int64_t(RoundToInt(m_rcBounds.top * m_dScaleY)) + m_ptOffset.y - m_pen.width);
+  return SatSub(MapSpan(m_rcBounds.top, m_rcBounds.bottom, m_dScaleY, m_ptOffset.y).lo, m_pen.width);
 }
 
 std::int32_t DrawObject::OuterRight() const {
-  return Saturate(std::int64_t(RoundToInt(m_rcBounds.right * m_dScaleX)) + m_ptOffset.x + m_pen.width);
+  return SatAdd(MapSpan(m_rcBounds.left, m_rcBounds.right, m_dScaleX, m_ptOffset.x).hi, m_pen.width);
 }
 
 std::int32_t DrawObject::OuterBottom() const {
-  return Saturate(std::int64_t(RoundToInt(m_rcBounds.bottom * m_dScaleY)) + m_ptOffset.y + m_pen.width);
+  return SatAdd(MapSpan(m_rcBounds.top, m_rcBounds.bottom, m_dScaleY, m_ptOffset.y).hi, m_pen.width);
 }
 
 namespace {

@@ -44,8 +44,9 @@ class DrawObject {
   virtual void ApplyEdit(ObjectList list) = 0;
 
   // Bounds grown by the whole pen width on each side, after the pending
-  // transform, limited to the int32 range. Meaningful only while
-  // m_bHasBounds is 1.
+  // transform (rounded as ApplyTransform rounds, and in order even while a
+  // mirroring scale is pending), limited to the int32 range. Meaningful only
+  // while m_bHasBounds is 1.
   std::int32_t OuterLeft() const;
   std::int32_t OuterTop() const;
   std::int32_t OuterRight() const;

@@ -89,3 +89,18 @@ void EraseRecord::ApplyEdit(ObjectList list) {
     ++taken;
   }
 }
+
+void TurnRecord::ApplyEdit(ObjectList list) {
+  m_bTurned = !m_bTurned;
+  for (DrawObject* o = list.m_pFirst; o != nullptr; o = o->m_pNext) TurnAsTheList(*o);
+}
+
+void TurnRecord::TurnAsTheList(DrawObject& o) const {
+  // Left about E maps (x, y) to (E.cy - y, x); right about (E.cy, any) maps
+  // that back to (x, y), bounds included, and the other way round.
+  if (m_bTurned) {
+    m_bLeft ? o.RotateLeft(m_extent) : o.RotateRight(m_extent);
+  } else {
+    m_bLeft ? o.RotateRight(Size{m_extent.cy, 0}) : o.RotateLeft(Size{0, m_extent.cx});
+  }
+}

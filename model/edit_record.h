@@ -54,3 +54,22 @@ class EraseRecord final : public ModifyRecord {
  public:
   void ApplyEdit(ObjectList list) override;
 };
+
+// A quarter turn of every object of the list about the extent it was made
+// with. Undoing turns back about that same extent, which maps every point
+// exactly onto where it was; a turn the other way about the turned drawing's
+// own extent would not, as its centre lies elsewhere.
+class TurnRecord final : public EditRecord {
+ public:
+  TurnRecord(bool bLeft, Size extent) : m_bLeft(bLeft), m_extent(extent) {}
+
+  // Turns every object of the list back, or again after an undo.
+  void ApplyEdit(ObjectList list) override;
+  // Does to o what the turn or its last ApplyEdit did to the list, for what
+  // follows the ink without being in the note (the selection lasso).
+  void TurnAsTheList(DrawObject& o) const;
+
+  bool m_bLeft;
+  Size m_extent;
+  bool m_bTurned = true;  // the turn is in effect
+};

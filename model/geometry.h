@@ -38,18 +38,30 @@ struct PenStyle {
 };
 
 // Adds 0.5 and truncates toward zero, for negative values too: -0.5 gives 0,
-// -1.7 gives -1. Every double that becomes a coordinate goes through it.
+// -1.7 gives -1. Drawing and the pen widths go through it.
 std::int32_t RoundToInt(double v);
+
+// Adds 0.5 and takes the floor: the same as RoundToInt from -0.5 up, but a
+// whole negative number stays itself (-1.0 gives -1, where RoundToInt gives
+// 0) and every value moves to the nearest integer. Geometry that must not
+// drift on the negative side (positions from the window, moves, resizes,
+// mirrors) goes through it. Saturates like RoundToInt.
+std::int32_t RoundToNearest(double v);
 
 // Window pixels to note units: the reciprocal of the zoom is formed first and
 // then multiplied, which is what the stored ink was captured with.
 Point ClientToNote(Point client, Point scroll, double zoom);
+// A distance in window pixels to note units. Callers convert a whole drag
+// from its anchor, so that the rounding happens once and nothing is lost.
 std::int32_t ClientDeltaToNote(std::int32_t delta, double zoom);
 
 // t lies in the box spanned by u and v, edges included.
 bool InBox(Point t, Point u, Point v);
 
-// Segment a-b meets segment p-q. Parallel (or zero-length) segments only count
-// when parallelCounts is set, and then by their boxes holding an end point of
-// the other one.
+// The closed segments a-b and p-q share a point, decided exactly. A pair of
+// parallel segments (collinear ones and those of length 0 included) counts
+// only when parallelCounts is set, and then only when they really overlap.
 bool SegmentsIntersect(Point a, Point b, Point p, Point q, bool parallelCounts);
+
+// t lies on the closed segment a-b (for a = b: t is that point).
+bool OnSegment(Point t, Point a, Point b);

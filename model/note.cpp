@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "model/edit_record.h"
 #include "model/stroke.h"
 
 Note::Note() {
@@ -66,14 +67,21 @@ void Note::ClearMetadata() {
   }
 }
 
-void Note::RotateLeft() {
-  Size e;
-  GetExtent(e);
-  for (DrawObject* o = m_pFirst; o != nullptr; o = o->m_pNext) o->RotateLeft(e);
+Size Note::RotateLeft() {
+  return Turn(true);
 }
 
-void Note::RotateRight() {
+Size Note::RotateRight() {
+  return Turn(false);
+}
+
+Size Note::Turn(bool bLeft) {
   Size e;
   GetExtent(e);
-  for (DrawObject* o = m_pFirst; o != nullptr; o = o->m_pNext) o->RotateRight(e);
+  // Made before anything turns, so that running out of memory changes nothing.
+  auto record = std::make_unique<TurnRecord>(bLeft, e);
+  ClearRedo();
+  for (DrawObject* o = m_pFirst; o != nullptr; o = o->m_pNext) record->TurnAsTheList(*o);
+  Objects().Append(record.release());
+  return e;
 }

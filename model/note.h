@@ -48,8 +48,11 @@ class Note {
   void SetSelectedTransform(double sx, double sy, Point offset);
   void ApplySelectedTransform();
 
-  void RotateLeft();
-  void RotateRight();
+  // A quarter turn of the object list about its extent, recorded as an undo
+  // step (a TurnRecord). Returns the extent used, for turning anything that
+  // goes with the ink (the selection lasso) the same way.
+  Size RotateLeft();
+  Size RotateRight();
 
   // Moving ink between notes (the clipboard): copies of the selected strokes
   // appended to another note, with their pens and times; the strokes of
@@ -80,4 +83,7 @@ class Note {
   MetadataEntry* m_pMetadata = nullptr; // most recently added first
   Point m_ptViewScroll;
   double m_dViewZoom = 1.0;
+
+ private:
+  Size Turn(bool bLeft);
 };

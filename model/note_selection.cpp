@@ -1,7 +1,19 @@
 #include "model/note.h"
 
+#include "model/lasso_index.h"
+#include "model/stroke.h"
+
 void Note::SelectByLasso(const Stroke* lasso) {
-  for (DrawObject* o = m_pFirst; o != nullptr; o = o->m_pNext) o->SelectByLasso(lasso);
+  if (lasso == nullptr) {
+    for (DrawObject* o = m_pFirst; o != nullptr; o = o->m_pNext) o->SelectByLasso(nullptr);
+    return;
+  }
+  // The lasso is prepared once for the whole list; edit records keep their
+  // flag as their own SelectByLasso does.
+  const LassoIndex index(*lasso);
+  for (DrawObject* o = m_pFirst; o != nullptr; o = o->m_pNext) {
+    if (auto* stroke = dynamic_cast<Stroke*>(o)) stroke->m_bSelected = index.Touches(*stroke);
+  }
 }
 
 void Note::TranslateSelected(Point delta) {

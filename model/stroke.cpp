@@ -205,13 +205,34 @@ bool Stroke::AppendPoints(const Point* points, int n) {
   return true;
 }
 
+namespace {
+
+// Whether the raw triple ending at c may lie between, sifted cheaply: with
+// products taken modulo 2^32 the cross product is zero whenever the true one
+// is, and while every difference is exact in 32 bits and below 2^15 the dot
+// product is exact too, so no triple that LiesBetween accepts is passed over.
+inline std::uint32_t Difference(std::int32_t from, std::int32_t to, std::uint32_t& wide) {
+  const std::uint32_t d = std::uint32_t(to) - std::uint32_t(from);
+  // A difference that overflowed 32 bits, or is 2^15 or more either way.
+  wide |= ((std::uint32_t(from) ^ std::uint32_t(to)) & (std::uint32_t(to) ^ d)) >> 31;
+  wide |= (d + 0x8000u) >> 16;
+  return d;
+}
+
+inline std::uint64_t MayLieBetween(Point a, Point b, Point c) {
+  std::uint32_t wide = 0;
+  const std::uint32_t ax = Difference(a.x, b.x, wide), ay = Difference(a.y, b.y, wide);
+  const std::uint32_t bx = Difference(b.x, c.x, wide), by = Difference(b.y, c.y, wide);
+  const auto dot = std::int32_t(ax * bx + ay * by);
+  return std::uint64_t(ax * by == ay * bx) & (std::uint64_t(dot >= 0) | std::uint64_t(wide != 0));
+}
+
+}  // namespace
+
 // Until the first merge the last two kept points are the two raw points
-// before each new one, so the raw triples tell where that merge is; from
-// there on the points are merged one by one. The raw triples are first
-// sifted cheaply, in vectors: with products taken modulo 2^32 the cross
-// product is zero whenever the true one is, and while every difference
-// stays below 2^15 the dot product is exact too, so no triple that
-// LiesBetween accepts is passed over. Files are read through here, so the
+// before each new one, so the raw triples tell where that merge is; they are
+// sifted a chunk at a time, in vectors, and from the first merge on the
+// points are merged one by one. Files are read through here, so the
 // processors that have wider vectors use them.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 [[gnu::target_clones("avx2", "default")]]
@@ -222,30 +243,15 @@ int MergeCollinearPoints(Point* points, int n) {
   int i = n;
   for (int start = 2; start < n && i == n; start += kStride) {
     const int end = std::min(n, start + kStride);
-    unsigned candidates = 0;
-    for (int k = start; k < end; ++k) {
-      // A difference across most of the range wraps into a short step the
-      // other way; such a triple is left to the exact test, like any long one.
-      std::uint32_t wrapped = 0;
-      auto diff = [&wrapped](std::int32_t a, std::int32_t b) {
-        const std::uint32_t d = std::uint32_t(a) - std::uint32_t(b);
-        wrapped |= (std::uint32_t(a) ^ std::uint32_t(b)) & (std::uint32_t(a) ^ d);
-        return d;
-      };
-      const std::uint32_t ax = diff(points[k - 1].x, points[k - 2].x);
-      const std::uint32_t ay = diff(points[k - 1].y, points[k - 2].y);
-      const std::uint32_t bx = diff(points[k].x, points[k - 1].x);
-      const std::uint32_t by = diff(points[k].y, points[k - 1].y);
-      const std::uint32_t big =
-          (((ax + 0x8000u) | (ay + 0x8000u) | (bx + 0x8000u) | (by + 0x8000u)) >> 16) | (wrapped >> 31);
-      const auto dot = std::int32_t(ax * bx + ay * by);
-      candidates |= unsigned(ax * by == ay * bx) & (unsigned(dot >= 0) | unsigned(big != 0));
-    }
+    std::uint64_t candidates = 0;
+    for (int k = start; k < end; ++k) candidates |= MayLieBetween(points[k - 2], points[k - 1], points[k]);
     if (candidates == 0) continue;
     for (int k = start; k < end && i == n; ++k)
       if (LiesBetween(points[k - 2], points[k - 1], points[k])) i = k;
   }
   if (i == n) return n;
+  // The last two kept points stay in registers; each new point either
+  // overwrites the last one (a merge) or is kept after it.
   Point prev = points[i - 2], last = points[i - 1];
   int kept = i;
   for (; i < n; ++i) {
@@ -277,12 +283,16 @@ void Stroke::ApplyTransform() {
   const double sx = m_dScaleX;
   const double sy = m_dScaleY;
   const Point o = m_ptOffset;
-  auto mapX = [sx, o](std::int32_t x) { return SatAdd(RoundToInt(x * sx), o.x); };
-  auto mapY = [sy, o](std::int32_t y) { return SatAdd(RoundToInt(y * sy), o.y); };
+  // Rounded to the nearest unit on both sides of zero: a scale of 1.0 leaves
+  // every point where it is, and a mirror puts it where the mirror shows it.
+  auto mapX = [sx, o](std::int32_t x) { return SatAdd(RoundToNearest(x * sx), o.x); };
+  auto mapY = [sy, o](std::int32_t y) { return SatAdd(RoundToNearest(y * sy), o.y); };
   ForEachPointMut([&](Point& p) { p = Point{mapX(p.x), mapY(p.y)}; });
-  // Edge by edge: a mirrored box stays inverted rather than being re-ordered.
-  m_rcBounds = Rect{mapX(m_rcBounds.left), mapY(m_rcBounds.top), mapX(m_rcBounds.right),
-                    mapY(m_rcBounds.bottom)};
+  // The mapping is monotonic per axis, so the mapped edges are the box of the
+  // mapped points; a mirror swaps them, and they are put back in order.
+  const Rect r{mapX(m_rcBounds.left), mapY(m_rcBounds.top), mapX(m_rcBounds.right), mapY(m_rcBounds.bottom)};
+  m_rcBounds = Rect{std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
+                    std::max(r.top, r.bottom)};
   m_dScaleX = 1.0;
   m_dScaleY = 1.0;
   m_ptOffset = Point{};

@@ -38,9 +38,12 @@ class Stroke final : public DrawObject {
   // false, with the stroke as it was, when memory ran out.
   bool AppendPoints(const Point* points, int n);
 
-  // Ray test of t against the outline of the raw points.
+  // t lies inside the outline of the raw points, closed back to the first
+  // one, or on it (a non-zero winding number, decided exactly).
   bool ContainsPoint(Point t) const;
-  // A pair of consecutive points lies inside the lasso or crosses its line.
+  // A point of this stroke lies inside the lasso (as ContainsPoint decides)
+  // or one of its segments meets the lasso's outline. Many strokes against
+  // one lasso go faster through LassoIndex (model/lasso_index.h).
   bool CrossesLasso(const Stroke& lasso) const;
 
   int PointCount() const;

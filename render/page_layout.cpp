@@ -9,6 +9,9 @@ namespace {
 constexpr double kMaxSidePt = 14400.0;
 constexpr double kInkMarginUnits = 20.0;
 constexpr double kPageMarginPt = 36.0;
+// Ink narrower than the page is enlarged to fill its width, but at most to
+// four times its size: a dot or an empty note would otherwise cover the page.
+constexpr double kMaxPageScale = 4 * kPointsPerUnit;
 
 struct Band {
   double top;
@@ -93,7 +96,7 @@ PageLayout PagedLayout(const Note& note, PageFormat format) {
   layout.widthPt = format.widthPt;
   layout.heightPt = format.heightPt;
   layout.marginPt = std::min(kPageMarginPt, std::min(format.widthPt, format.heightPt) / 4);
-  layout.scale = (format.widthPt - 2 * layout.marginPt) / w;
+  layout.scale = std::min(kMaxPageScale, (format.widthPt - 2 * layout.marginPt) / w);
   layout.noteLeft = box.left;
   const double pageHeight = (format.heightPt - 2 * layout.marginPt) / layout.scale;
   if (!(pageHeight > 0) || !std::isfinite(pageHeight)) return layout;

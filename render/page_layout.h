@@ -44,7 +44,8 @@ Rect InkBox(const Note& note);
 // smaller only where the page would exceed what PDF readers show.
 PageLayout SinglePageLayout(const Note& note);
 
-// Pages of the format: the ink's width fitted between the margins and its
+// Pages of the format: the ink's width fitted between the margins (enlarged
+// at most four times, so narrower ink keeps the left margin) and its
 // height split into pages, each break moved up into the gap between two lines
 // of writing when one is near it. Fails (no pages) when more than kMaxPages
 // would be needed.

@@ -68,6 +68,14 @@ struct DeviceMap {
   }
 };
 
+// A pen of one pixel or less: its line leaves out the last pixel, so a line
+// of length 0 paints nothing at all.
+bool ThinPenSelected(CDC& dc) {
+  LOGPEN pen{};
+  HGDIOBJ current = ::GetCurrentObject(dc.GetSafeHdc(), OBJ_PEN);
+  return current != nullptr && ::GetObject(current, int(sizeof pen), &pen) != 0 && pen.lopnWidth.x <= 1;
+}
+
 bool IsDot(const Stroke& s) {
   const PointBlock* b = s.m_pFirstBlock;
   if (b == nullptr || b->m_pNext != nullptr || b->m_nCount == 0) return false;
@@ -187,6 +195,12 @@ void Stroke::Draw(CDC& dc, Point origin, double zoom, int penWidth) const {
     const int h = penWidth >> 1;
     const int q = h >> 1;
     dc.MoveTo(Saturate(std::int64_t(p.x) - q), Saturate(std::int64_t(p.y) - q));
+    if (h == 0 && ThinPenSelected(dc)) {
+      // The dot of a narrow pen at a low zoom: one pixel, which a line of
+      // length 0 would leave out. Wider pens paint their round end there.
+      dc.LineTo(Saturate(std::int64_t(p.x) + 1), p.y);
+      return;
+    }
     dc.LineTo(Saturate(std::int64_t(p.x) + h), Saturate(std::int64_t(p.y) + h));
     return;
   }
@@ -198,7 +212,24 @@ void Stroke::DrawLive(CDC& dc, Point origin, double zoom) const {
 }
 
 void Stroke::DrawHighlight(CDC& dc, Point origin, double zoom, int distance) const {
-  if (IsDot(*this)) return;
+  if (IsDot(*this)) {
+    // A tap can be selected like any stroke: its outline is the square at
+    // the distance round the short diagonal that Draw paints for it.
+    const Point p = DeviceMap(*this, origin, zoom)(m_pFirstBlock->m_points[0]);
+    const int h = m_pen.width >> 1;
+    const int q = h >> 1;
+    const std::int64_t lo = -std::int64_t(q) - distance;
+    const std::int64_t hi = std::int64_t(h) + distance;
+    const auto at = [p](std::int64_t dx, std::int64_t dy) {
+      return Point{Saturate(std::int64_t(p.x) + dx), Saturate(std::int64_t(p.y) + dy)};
+    };
+    MoveTo(dc, at(lo, lo));
+    LineTo(dc, at(hi, lo));
+    LineTo(dc, at(hi, hi));
+    LineTo(dc, at(lo, hi));
+    LineTo(dc, at(lo, lo));
+    return;
+  }
   const DeviceMap map(*this, origin, zoom);
   g_polyCarry = -1;
   for (const PointBlock* b = m_pFirstBlock; b != nullptr; b = b->m_pNext)

@@ -162,5 +162,5 @@ HandleTransform HandleDragTransform(const Rect& start, int handle, Point p) {
   const double sx = double(r - l) / w0;
   const double sy = double(b - t) / h0;
   return HandleTransform{sx, sy,
-                         Point{RoundToInt(double(r) - start.right * sx), RoundToInt(double(b) - start.bottom * sy)}};
+                         Point{RoundToNearest(double(r) - start.right * sx), RoundToNearest(double(b) - start.bottom * sy)}};
 }

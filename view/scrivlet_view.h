@@ -12,6 +12,7 @@
 #include "platform/ui/scroll_view.h"
 
 class CScrivletDoc;
+class DrawObject;
 class Note;
 class PathEraser;
 
@@ -42,6 +43,12 @@ class CScrivletView : public CScrollView {
   // buffering setting, which is put back afterwards (marker ink, selection).
   void RedrawBuffered();
 
+  // The lasso's own pen and the colour of the whole selection overlay: one
+  // pixel whatever pen writes, so the lasso's outer bounds and its handles
+  // hug the line drawn.
+  static constexpr COLORREF kSelectionColour = 0x00808080;
+  static constexpr PenStyle kLassoPen{1, kSelectionColour, 0};
+
   static void GetScreenRect(Rect& out);
   static bool IsHighResScreen();
 
@@ -49,7 +56,15 @@ class CScrivletView : public CScrollView {
   void UpdatePenMarks(UINT nCurrentID);
   void SetSelectTool(bool bSelect);
   void UpdateViewMarks();  // paper, Auto scroll and Read only, after the note
+  // Deselects every stroke, ends any drag and removes the lasso.
   void DropSelection();
+  // The same without a redraw, for a note the document has just replaced.
+  void ForgetSelection();
+  // Ends a move or resize of the selection as the lift would, so that a
+  // command that arrives with the stylus down (Undo, Redo, a turn) finds the
+  // edit complete, one undo step; the rest of that stylus gesture does
+  // nothing.
+  void EndSelectionDrag();
   // The selection tool's side of the stylus messages: s in client pixels,
   // p the same point in note units.
   void SelectionPenDown(CPoint s, Point p);
@@ -78,6 +93,9 @@ class CScrivletView : public CScrollView {
   void UpdateTouchMark();
   void PanPaper(int dx, int dy);
   void ZoomAboutPoint(double dZoom, CPoint about);
+  void SetRedoAside();
+  void DropRedoSetAside();
+  void RestoreRedoSetAside();
   // The paper scrolled to a device position, limited to the scroll range,
   // and for the stylus's drag to whole scroll lines.
   void ScrollPaperTo(std::int64_t x, std::int64_t y, bool bWholeLines);
@@ -140,6 +158,11 @@ class CScrivletView : public CScrollView {
   HBITMAP m_hbmBuffer = nullptr;
   CDC m_dcBuffer;
   BOOL m_bDoubleBuffer = FALSE;
+  // The current selection drag: how far it has moved the selection, in note
+  // units, and whether it has made its undo step yet (it does at its first
+  // change, so a press without a change leaves the history alone).
+  Point m_ptDragShift;
+  bool m_bDragRecorded = false;
   // While above 0, RedrawNow only invalidates (document updates).
   int m_nHeldRedraws = 0;
   bool m_bEraserTool = false;
@@ -147,6 +170,10 @@ class CScrivletView : public CScrollView {
   std::unique_ptr<PathEraser> m_pEraser;   // while erasing
   Point m_ptEraserLast;                    // note units
   BOOL m_bModifiedAtPress = FALSE;         // the document, before this press
+  // The redo list a finger's stroke set aside (owned): back if the stroke is
+  // taken back, destroyed when it stays.
+  DrawObject* m_pSetAsideRedoFirst = nullptr;
+  DrawObject* m_pSetAsideRedoLast = nullptr;
   int m_nTouchWrites = 0;                  // a TouchWrites
   bool m_bStylusSeen = false;
 
@@ -158,6 +185,10 @@ class CScrivletView : public CScrollView {
   void OnMouseMove(UINT nFlags, CPoint point);
   void OnLButtonUp(UINT nFlags, CPoint point);
   void DrawLiveStroke();
+  void RecordDragStep();
+  void FollowTurn(const DrawObject* pStep);
+  void MoveSelectionWith(CPoint s);
+  void ResizeSelectionTo(Point p);
   // A marker move: the box around the newest segment, through the buffer.
   void RedrawMarkerTip();
   void DragPaper(CPoint point);
@@ -194,6 +225,7 @@ class CScrivletView : public CScrollView {
   void OnPaperChequered();
   void OnPaperQuadrilled();
   void OnDoubleBuffer();
+  void OnSmoothInk();
   void OnRotateLeft();
   void OnRotateRight();
   void OnYellowMarker();

@@ -146,7 +146,7 @@ void CScrivletView::LassoSelection() {
   const std::int32_t l = Clamp32(std::int64_t(box.left) - m), t = Clamp32(std::int64_t(box.top) - m);
   const std::int32_t r = Clamp32(std::int64_t(box.right) + m), b = Clamp32(std::int64_t(box.bottom) + m);
   delete m_pSelection;
-  m_pSelection = new Stroke(Point{l, t}, m_pen);
+  m_pSelection = new Stroke(Point{l, t}, kLassoPen);
   for (const Point& p : {Point{r, t}, Point{r, b}, Point{l, b}, Point{l, t}}) {
     m_pSelection->AddPoint(p);
   }

@@ -146,6 +146,12 @@ void CScrivletView::OnLButtonDown(UINT nFlags, CPoint point) {
     SelectionPenDown(point, p);
     return;
   }
+  // A finger's stroke may turn out to be the palm and be taken back; the redo
+  // list it would clear waits aside until then.
+  DropRedoSetAside();
+  if ((nFlags & MK_TOUCH) != 0) {
+    SetRedoAside();
+  }
   GetNote().BeginStroke(p, m_pen);
   GetDocument()->SetModifiedFlag(TRUE);
   if (m_pen.marker != 0) {
@@ -209,6 +215,7 @@ void CScrivletView::OnLButtonUp(UINT /*nFlags*/, CPoint point) {
     m_bPenDown = FALSE;
     return;
   }
+  DropRedoSetAside();
   if (m_bSelectTool) {
     SelectionPenUp();
   } else {

@@ -2,14 +2,17 @@
 #include <iterator>
 
 #include "model/note.h"
+#include "platform/gdi/smooth_raster.h"
 #include "storage/doc/scrivlet_doc.h"
+#include "view/app_options.h"
 #include "view/command_ids.h"
 #include "view/scrivlet_view.h"
 #include "view/custom_pen_prompt.h"
 
 namespace {
 
-constexpr UINT kPenButtons[] = {ID_TOOLS_BLUEPEN, ID_TOOLS_REDPEN, ID_TOOLS_PENCIL, ID_TOOLS_ERASER};
+constexpr UINT kPenButtons[] = {ID_TOOLS_BLUEPEN, ID_TOOLS_REDPEN, ID_TOOLS_PENCIL, ID_TOOLS_SELECT,
+                                ID_TOOLS_ERASER};
 constexpr UINT kPenGroup[] = {ID_TOOLS_BLUEPEN,      ID_TOOLS_REDPEN,    ID_TOOLS_PENCIL,
                               ID_TOOLS_YELLOWMARKER, ID_TOOLS_CUSTOMPEN, ID_TOOLS_SELECT,
                               ID_TOOLS_ERASER};
@@ -22,24 +25,21 @@ struct PresetPen {
   int nHighResWidth;
   COLORREF crColour;
   int nMarker;
-  bool bDrawingTool;  // choosing it ends the selection tool
 };
-constexpr PresetPen kBluePen{ID_TOOLS_BLUEPEN, 2, 4, 0x00800000, 0, true};
-constexpr PresetPen kRedPen{ID_TOOLS_REDPEN, 2, 4, 0x00000080, 0, true};
-constexpr PresetPen kPencil{ID_TOOLS_PENCIL, 2, 3, 0x00A0A0A0, 0, true};
-constexpr PresetPen kYellowMarker{ID_TOOLS_YELLOWMARKER, 30, 60, 0x0000FFFF, 1, false};
+constexpr PresetPen kBluePen{ID_TOOLS_BLUEPEN, 2, 4, 0x00800000, 0};
+constexpr PresetPen kRedPen{ID_TOOLS_REDPEN, 2, 4, 0x00000080, 0};
+constexpr PresetPen kPencil{ID_TOOLS_PENCIL, 2, 3, 0x00A0A0A0, 0};
+constexpr PresetPen kYellowMarker{ID_TOOLS_YELLOWMARKER, 30, 60, 0x0000FFFF, 1};
 
-// The width follows the screen at the time of the command. The marker only
-// changes the ink, so a selection in progress stays; every pen, the marker
-// too, ends the eraser, which could not write with it.
+// The width follows the screen at the time of the command. Every pen, the
+// marker too, ends the selection tool and the eraser: a pen is chosen to
+// write with it.
 void TakePreset(CScrivletView& view, const PresetPen& preset) {
   view.m_pen.width = CScrivletView::IsHighResScreen() ? preset.nHighResWidth : preset.nLowResWidth;
   view.m_pen.colour = preset.crColour;
   view.m_pen.marker = preset.nMarker;
   view.SetEraserTool(false);
-  if (preset.bDrawingTool) {
-    view.SetSelectTool(false);
-  }
+  view.SetSelectTool(false);
   view.UpdatePenMarks(preset.nID);
 }
 
@@ -119,4 +119,14 @@ void CScrivletView::OnPaperQuadrilled() { TakePaper(*this, 4); }
 void CScrivletView::OnDoubleBuffer() {
   m_bDoubleBuffer = !m_bDoubleBuffer;
   CheckFrameMenuItem(ID_VIEW_DOUBLEBUFFER, m_bDoubleBuffer != FALSE);
+}
+
+// One mode for the whole program, kept in the options; the note is drawn
+// again at once in the new one.
+void CScrivletView::OnSmoothInk() {
+  SetSmoothInk(!SmoothInk());
+  g_options.smooth_ink = SmoothInk() ? 1 : 0;
+  SaveOptions();
+  CheckFrameMenuItem(ID_VIEW_SMOOTHINK, SmoothInk());
+  RedrawNow();
 }

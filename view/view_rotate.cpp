@@ -3,16 +3,24 @@
 #include "storage/doc/scrivlet_doc.h"
 #include "view/scrivlet_view.h"
 
-// A turn is no undo step, and the scroll range catches up with the turned
-// extent at its next update; the lasso stays where it was.
+// A turn is an undo step, and the lasso turns with the ink it selects. The
+// scroll range catches up with the turned extent at its next update.
 void CScrivletView::OnRotateLeft() {
-  GetNote().RotateLeft();
+  EndSelectionDrag();
+  const Size extent = GetNote().RotateLeft();
+  if (m_pSelection != nullptr) {
+    m_pSelection->RotateLeft(extent);
+  }
   GetDocument()->SetModifiedFlag(TRUE);
   RedrawNow();
 }
 
 void CScrivletView::OnRotateRight() {
-  GetNote().RotateRight();
+  EndSelectionDrag();
+  const Size extent = GetNote().RotateRight();
+  if (m_pSelection != nullptr) {
+    m_pSelection->RotateRight(extent);
+  }
   GetDocument()->SetModifiedFlag(TRUE);
   RedrawNow();
 }

@@ -1,4 +1,5 @@
-// The selection tool: lasso, moving and resizing the selection, erasing it.
+// The selection tool's side of the stylus: drawing the lasso, moving the
+// selection and resizing it with the handles.
 #include <algorithm>
 #include <cstdint>
 
@@ -16,21 +17,19 @@ bool HandleHit(const RECT& square, CPoint s) {
   return square.left <= s.x && s.x <= square.right && square.top <= s.y && s.y <= square.bottom;
 }
 
-// A mirror leaves the box edge for edge inverted; the lasso is ours alone, so
-// it is put back in order to stay hittable and keep its handles outside it.
-void OrderBounds(Stroke& lasso) {
-  Rect& r = lasso.m_rcBounds;
-  if (r.left > r.right) std::swap(r.left, r.right);
-  if (r.top > r.bottom) std::swap(r.top, r.bottom);
+std::int32_t ClampToInt(std::int64_t v) {
+  return std::int32_t(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
 }
 
 }  // namespace
 
+// Nothing is recorded yet: a press that never moves leaves no undo step and
+// keeps the redo list (RecordDragStep makes the step at the first change).
 void CScrivletView::SelectionPenDown(CPoint s, Point p) {
+  m_bDragRecorded = false;
+  m_ptDragShift = Point{};
   if (m_pSelection != nullptr && m_pSelection->ContainsPoint(p)) {
     m_bMovingSelection = TRUE;
-    GetNote().RecordModification();
-    GetDocument()->SetModifiedFlag(TRUE);
     return;
   }
 
@@ -46,15 +45,13 @@ void CScrivletView::SelectionPenDown(CPoint s, Point p) {
   }
   if (m_nHandle >= 0) {
     m_bResizingSelection = TRUE;
-    GetNote().RecordModification();
-    GetDocument()->SetModifiedFlag(TRUE);
-    m_rcResizeStart = RECT{m_pSelection->OuterLeft(), m_pSelection->OuterTop(),
-                           m_pSelection->OuterRight(), m_pSelection->OuterBottom()};
+    m_rcResizeStart = RECT{m_pSelection->OuterLeft(), m_pSelection->OuterTop(), m_pSelection->OuterRight(),
+                           m_pSelection->OuterBottom()};
     return;
   }
 
   DropSelection();
-  m_pSelection = new Stroke(p, m_pen);
+  m_pSelection = new Stroke(p, kLassoPen);
 }
 
 void CScrivletView::SelectionPenMove(CPoint s, Point p) {
@@ -62,25 +59,16 @@ void CScrivletView::SelectionPenMove(CPoint s, Point p) {
     return;
   }
   if (m_bMovingSelection) {
-    // Each message converts only its own movement; what the rounding loses
-    // is gone, so slow drags at low zoom stand still.
-    const Point d{ClientDeltaToNote(s.x - m_ptLastPen.x, m_dZoom),
-                  ClientDeltaToNote(s.y - m_ptLastPen.y, m_dZoom)};
-    m_ptLastPen = s;
-    m_pSelection->Translate(d);
-    GetNote().TranslateSelected(d);
-    RedrawBuffered();
+    MoveSelectionWith(s);
     return;
   }
   if (m_bResizingSelection) {
-    const RECT& start = m_rcResizeStart;
-    const HandleTransform h =
-        HandleDragTransform(Rect{start.left, start.top, start.right, start.bottom}, m_nHandle, p);
-    m_pSelection->m_dScaleX = h.sx;
-    m_pSelection->m_dScaleY = h.sy;
-    m_pSelection->m_ptOffset = h.offset;
-    GetNote().SetSelectedTransform(h.sx, h.sy, h.offset);
-    RedrawBuffered();
+    ResizeSelectionTo(p);
+    return;
+  }
+  // A closed lasso here belongs to a drag that a command ended (Undo with the
+  // stylus down): the rest of that gesture draws nothing.
+  if (m_pSelection->m_bClosed) {
     return;
   }
   m_pSelection->AddPoint(p);
@@ -88,20 +76,15 @@ void CScrivletView::SelectionPenMove(CPoint s, Point p) {
 }
 
 void CScrivletView::SelectionPenUp() {
-  if (m_bMovingSelection) {
-    m_bMovingSelection = FALSE;
+  if (m_bMovingSelection || m_bResizingSelection) {
+    const bool bResized = m_bResizingSelection && m_bDragRecorded;
+    EndSelectionDrag();
+    if (bResized) {
+      DrawSelectionOverlay(true, nullptr);
+    }
     return;
   }
-  if (m_pSelection == nullptr) {
-    m_bResizingSelection = FALSE;
-    return;
-  }
-  if (m_bResizingSelection) {
-    GetNote().ApplySelectedTransform();
-    m_pSelection->ApplyTransform();
-    OrderBounds(*m_pSelection);
-    DrawSelectionOverlay(true, nullptr);
-    m_bResizingSelection = FALSE;
+  if (m_pSelection == nullptr || m_pSelection->m_bClosed) {
     return;
   }
   if (m_pSelection->m_pLastPoint != nullptr) {
@@ -113,30 +96,47 @@ void CScrivletView::SelectionPenUp() {
   UpdateEditMarks();
 }
 
-void CScrivletView::DropSelection() {
-  GetNote().SelectByLasso(nullptr);
-  if (m_pSelection == nullptr) {
+void CScrivletView::RecordDragStep() {
+  if (m_bDragRecorded) {
     return;
   }
-  delete m_pSelection;
-  m_pSelection = nullptr;
-  RedrawBuffered();
-  UpdateEditMarks();
+  GetNote().RecordModification();
+  GetDocument()->SetModifiedFlag(TRUE);
+  m_bDragRecorded = true;
 }
 
-void CScrivletView::OnEraseSelection() {
-  if (m_pSelection == nullptr) {
+// The whole drag is converted from the stylus-down anchor, on the sheet (so
+// scrolling under a held stylus counts), and rounded once; each message moves
+// the selection by what the total gained since the last one.
+void CScrivletView::MoveSelectionWith(CPoint s) {
+  const CPoint scroll = GetDeviceScrollPosition();
+  const std::int64_t dx = std::int64_t(scroll.x) + s.x - m_ptScrollAtPenDown.x - m_ptLastPen.x;
+  const std::int64_t dy = std::int64_t(scroll.y) + s.y - m_ptScrollAtPenDown.y - m_ptLastPen.y;
+  const Point total{ClientDeltaToNote(ClampToInt(dx), m_dZoom), ClientDeltaToNote(ClampToInt(dy), m_dZoom)};
+  const Point step{ClampToInt(std::int64_t(total.x) - m_ptDragShift.x),
+                   ClampToInt(std::int64_t(total.y) - m_ptDragShift.y)};
+  if (step == Point{}) {
     return;
   }
-  // Erased during a handle drag (the Delete key with the stylus down), the
-  // strokes must not keep the drag's pending scale: it is drawn but never
-  // stored, so after an undo they would show where the file has none of
-  // them. The drag ends here, unfinished.
-  if (m_bResizingSelection) {
-    GetNote().SetSelectedTransform(1.0, 1.0, Point{0, 0});
-    m_bResizingSelection = FALSE;
+  RecordDragStep();
+  m_ptDragShift = total;
+  m_pSelection->Translate(step);
+  GetNote().TranslateSelected(step);
+  RedrawBuffered();
+}
+
+// Always from the start box, so the pending transform never accumulates; it
+// maps the start box onto the dragged one and is baked in at the lift.
+void CScrivletView::ResizeSelectionTo(Point p) {
+  const RECT& start = m_rcResizeStart;
+  const HandleTransform h = HandleDragTransform(Rect{start.left, start.top, start.right, start.bottom}, m_nHandle, p);
+  if (!m_bDragRecorded && h.sx == 1.0 && h.sy == 1.0 && h.offset == Point{}) {
+    return;  // still the start box
   }
-  GetNote().EraseSelected();
-  GetDocument()->SetModifiedFlag(TRUE);
-  DropSelection();
+  RecordDragStep();
+  m_pSelection->m_dScaleX = h.sx;
+  m_pSelection->m_dScaleY = h.sy;
+  m_pSelection->m_ptOffset = h.offset;
+  GetNote().SetSelectedTransform(h.sx, h.sy, h.offset);
+  RedrawBuffered();
 }

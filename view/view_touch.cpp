@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "model/note.h"
 #include "model/path_eraser.h"
@@ -86,6 +87,24 @@ void CScrivletView::ZoomAboutPoint(double dZoom, CPoint about) {
   GetNote().m_ptViewScroll = Point{m_ptScroll.x, m_ptScroll.y};
 }
 
+void CScrivletView::SetRedoAside() {
+  Note& note = GetNote();
+  m_pSetAsideRedoFirst = std::exchange(note.m_pRedoFirst, nullptr);
+  m_pSetAsideRedoLast = std::exchange(note.m_pRedoLast, nullptr);
+}
+
+void CScrivletView::DropRedoSetAside() { ObjectList{m_pSetAsideRedoFirst, m_pSetAsideRedoLast}.DestroyAll(); }
+
+// Only into an empty redo list: anything else there is newer.
+void CScrivletView::RestoreRedoSetAside() {
+  Note& note = GetNote();
+  if (note.m_pRedoFirst != nullptr || m_pSetAsideRedoFirst == nullptr) {
+    return;
+  }
+  note.m_pRedoFirst = std::exchange(m_pSetAsideRedoFirst, nullptr);
+  note.m_pRedoLast = std::exchange(m_pSetAsideRedoLast, nullptr);
+}
+
 // What the press did is taken back as if it never happened: a stroke goes
 // with no undo step left, an eraser drag's strokes come back, a lasso goes
 // and a move or resize of the selection is undone.
@@ -112,7 +131,9 @@ LRESULT CScrivletView::OnCancelMode(WPARAM /*wParam*/, LPARAM /*lParam*/) {
   } else if (!m_bReadOnly && dynamic_cast<const Stroke*>(note.m_pLast) != nullptr) {
     note.Undo();
     note.ClearRedo();
+    RestoreRedoSetAside();
   }
+  DropRedoSetAside();
   m_bPenDown = FALSE;
   m_bMovingSelection = FALSE;
   m_bResizingSelection = FALSE;

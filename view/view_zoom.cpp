@@ -153,7 +153,9 @@ void CScrivletView::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
 // A document update (a note opened, emptied or read) takes the note's kept
 // zoom and position and leaves the drawing to the paint it queues: the steps
 // of opening a note each update the view, and only the last picture counts.
+// A selection belongs to the note it was made in and goes with it.
 void CScrivletView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
+  ForgetSelection();
   const Note& note = GetNote();
   ++m_nHeldRedraws;
   SetZoom(note.m_dViewZoom, note.m_ptViewScroll.x, note.m_ptViewScroll.y);

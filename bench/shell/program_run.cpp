@@ -1,6 +1,7 @@
 #include "program_run.h"
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +24,7 @@ ProgramRun StartProgram(const std::string& program, const std::string& folder,
     close(fds[1]);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
+    setenv("XDG_STATE_HOME", (folder + "/state").c_str(), 1);
     setenv("SCRIVLET_DOCUMENTS", (folder + "/notes").c_str(), 1);
     setenv("SCRIVLET_REPORT_FIRST_PAINT", "1", 1);
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
@@ -62,15 +64,21 @@ long PeakResidentKb(pid_t pid) {
   return -1;
 }
 
-void StopProgram(ProgramRun& run) {
+double StopProgram(ProgramRun& run) {
+  double cpuMs = 0;
   if (run.pid > 0) {
     kill(run.pid, SIGTERM);
     int status = 0;
-    waitpid(run.pid, &status, 0);
+    rusage usage{};
+    if (wait4(run.pid, &status, 0, &usage) == run.pid) {
+      cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
+              (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+    }
     run.pid = -1;
   }
   if (run.stdoutFd >= 0) {
     close(run.stdoutFd);
     run.stdoutFd = -1;
   }
+  return cpuMs;
 }

@@ -21,4 +21,6 @@ ProgramRun StartProgram(const std::string& program, const std::string& folder,
 bool WaitForFirstPaint(const ProgramRun& run);
 // Peak resident set of the running program, in kB (VmHWM).
 long PeakResidentKb(pid_t pid);
-void StopProgram(ProgramRun& run);
+// Ends the program; returns the processor time (user and system) it used in
+// all, in milliseconds.
+double StopProgram(ProgramRun& run);

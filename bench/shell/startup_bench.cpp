@@ -25,6 +25,7 @@ void BM_StartToFirstPaint(benchmark::State& state) {
   const std::string folder = ScratchFolder();
   std::vector<std::string> args;
   if (state.range(0) != 0) args.push_back(WriteDensePage(folder).qin);
+  double cpuMs = 0;
   for (auto _ : state) {
     ProgramRun run = StartProgram(SCRIVLET_PROGRAM, folder, args);
     if (!WaitForFirstPaint(run)) {
@@ -33,9 +34,12 @@ void BM_StartToFirstPaint(benchmark::State& state) {
       return;
     }
     state.PauseTiming();
-    StopProgram(run);
+    cpuMs += StopProgram(run);
     state.ResumeTiming();
   }
+  // Processor time of the program up to its end right after the paint: on a
+  // busy machine a steadier figure than the wall time.
+  state.counters["cpu_ms"] = state.iterations() > 0 ? cpuMs / double(state.iterations()) : 0.0;
   state.SetLabel(state.range(0) != 0 ? "dense note" : "new note");
 }
 BENCHMARK(BM_StartToFirstPaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();

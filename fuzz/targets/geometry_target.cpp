@@ -221,10 +221,9 @@ void View::Resize() {
   const Point p = NotePoint();
   const HandleTransform h = HandleDragTransform(start, handle, p);
   // The start box goes onto the dragged one: every dragged edge to p, to
-  // within two roundings (each moves a negative value by up to one and a
-  // half).
-  auto mapX = [&h](std::int32_t x) { return double(RoundToInt(x * h.sx)) + h.offset.x; };
-  auto mapY = [&h](std::int32_t y) { return double(RoundToInt(y * h.sy)) + h.offset.y; };
+  // within two roundings to the nearest unit.
+  auto mapX = [&h](std::int32_t x) { return double(RoundToNearest(x * h.sx)) + h.offset.x; };
+  auto mapY = [&h](std::int32_t y) { return double(RoundToNearest(y * h.sy)) + h.offset.y; };
   const bool left = handle == 0 || handle == 6 || handle == 7, right = handle >= 2 && handle <= 4;
   const bool top = handle <= 2, bottom = handle >= 4 && handle <= 6;
   const double r = right ? p.x : start.right, b = bottom ? p.y : start.bottom;
@@ -234,10 +233,10 @@ void View::Resize() {
                      InPlane(mapX(start.left)) && InPlane(mapX(start.right)) && InPlane(mapY(start.top)) &&
                      InPlane(mapY(start.bottom)) && start.left != start.right && start.top != start.bottom;
   if (plain) {
-    FuzzCheck(!left || std::fabs(mapX(start.left) - p.x) <= 3.5, "the dragged left edge misses the pen");
-    FuzzCheck(!right || std::fabs(mapX(start.right) - p.x) <= 3.5, "the dragged right edge misses the pen");
-    FuzzCheck(!top || std::fabs(mapY(start.top) - p.y) <= 3.5, "the dragged top edge misses the pen");
-    FuzzCheck(!bottom || std::fabs(mapY(start.bottom) - p.y) <= 3.5, "the dragged bottom edge misses the pen");
+    FuzzCheck(!left || std::fabs(mapX(start.left) - p.x) <= 1.5, "the dragged left edge misses the pen");
+    FuzzCheck(!right || std::fabs(mapX(start.right) - p.x) <= 1.5, "the dragged right edge misses the pen");
+    FuzzCheck(!top || std::fabs(mapY(start.top) - p.y) <= 1.5, "the dragged top edge misses the pen");
+    FuzzCheck(!bottom || std::fabs(mapY(start.bottom) - p.y) <= 1.5, "the dragged bottom edge misses the pen");
   }
   m_lasso->m_dScaleX = h.sx;
   m_lasso->m_dScaleY = h.sy;
@@ -254,9 +253,13 @@ void View::Resize() {
   if (box.top > box.bottom) std::swap(box.top, box.bottom);
   CheckMapped(selected, [&h](Point q, I64& x, I64& y) {
     // A product beyond the plane is limited to its edge before the offset.
-    x = I64(RoundToInt(q.x * h.sx)) + h.offset.x;
-    y = I64(RoundToInt(q.y * h.sy)) + h.offset.y;
+    x = I64(RoundToNearest(q.x * h.sx)) + h.offset.x;
+    y = I64(RoundToNearest(q.y * h.sy)) + h.offset.y;
   }, "a resize puts a point elsewhere");
+  for (const Snapshot& snap : selected) {
+    const Rect& bounds = snap.stroke->m_rcBounds;
+    FuzzCheck(bounds.left <= bounds.right && bounds.top <= bounds.bottom, "a resize leaves a box the wrong way round");
+  }
 }
 
 void View::Turn(bool left) {

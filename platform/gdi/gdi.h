@@ -32,6 +32,12 @@ inline HBITMAP SelectObject(HDC dc, HBITMAP bitmap) {
   return static_cast<HBITMAP>(SelectObject(dc, static_cast<HGDIOBJ>(bitmap)));
 }
 
+// The pen selected into the DC (type OBJ_PEN); null for other types.
+HGDIOBJ GetCurrentObject(HDC dc, UINT type);
+// A pen's description into a LOGPEN (size at least sizeof(LOGPEN)); returns
+// the bytes written, 0 for anything else.
+int GetObject(HGDIOBJ object, int size, void* out);
+
 BOOL MoveToEx(HDC dc, int x, int y, POINT* previous);
 BOOL LineTo(HDC dc, int x, int y);
 BOOL Polyline(HDC dc, const POINT* points, int count);

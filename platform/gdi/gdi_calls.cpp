@@ -4,6 +4,17 @@
 
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) { return dc != nullptr ? dc->SelectObject(object) : nullptr; }
 
+HGDIOBJ GetCurrentObject(HDC dc, UINT type) {
+  return dc != nullptr && type == OBJ_PEN ? dc->CurrentPen() : nullptr;
+}
+
+int GetObject(HGDIOBJ object, int size, void* out) {
+  if (object == nullptr || object->kind != GdiKind::Pen || out == nullptr || size < int(sizeof(LOGPEN))) return 0;
+  const auto* pen = static_cast<const GdiPen*>(object);
+  *static_cast<LOGPEN*>(out) = LOGPEN{UINT(pen->style), POINT{pen->width, 0}, pen->color};
+  return int(sizeof(LOGPEN));
+}
+
 BOOL MoveToEx(HDC dc, int x, int y, POINT* previous) { return dc != nullptr ? dc->MoveTo(x, y, previous) : FALSE; }
 
 BOOL LineTo(HDC dc, int x, int y) { return dc != nullptr ? dc->LineTo(x, y) : FALSE; }
@@ -20,7 +31,11 @@ int GetClipBox(HDC dc, RECT* box) { return dc != nullptr ? dc->GetClipBox(box) :
 
 int SelectClipRgn(HDC dc, HRGN region) { return dc != nullptr ? dc->SelectClipRgn(region) : ERROR; }
 
-HDC CreateCompatibleDC(HDC) { return new DeviceContext(); }
+HDC CreateCompatibleDC(HDC reference) {
+  auto* dc = new DeviceContext();
+  if (reference != nullptr) dc->SetDeviceScale(reference->DeviceScale());
+  return dc;
+}
 
 BOOL DeleteDC(HDC dc) {
   if (dc == nullptr) return FALSE;

@@ -39,6 +39,15 @@ inline constexpr int NULLREGION = 1;
 inline constexpr int SIMPLEREGION = 2;
 inline constexpr int COMPLEXREGION = 3;
 
+// The kind of object GetCurrentObject returns, and what GetObject tells of
+// a pen.
+inline constexpr UINT OBJ_PEN = 1;
+struct LOGPEN {
+  UINT lopnStyle = 0;
+  POINT lopnWidth{};  // the width in x; y is unused
+  COLORREF lopnColor = 0;
+};
+
 // Stock objects.
 inline constexpr int WHITE_BRUSH = 0;
 inline constexpr int BLACK_BRUSH = 4;

@@ -31,20 +31,25 @@ class Palette {
  public:
   static constexpr int kMaxColours = 256;
 
-  // False as soon as a 257th colour turns up.
+  // False as soon as a 257th colour turns up. The stored words are compared
+  // as they are; only a new one is converted and looked up.
   bool Build(const PixelSurface& s, std::vector<png_byte>& indices) {
     m_slots.fill(kEmpty);
     indices.resize(std::size_t(s.width) * std::size_t(s.height));
     png_byte* out = indices.data();
-    std::uint32_t lastColour = 0;
+    const bool is565 = s.format == PixelFormat::Rgb565BottomUp;
+    std::uint32_t lastWord = 0;
     int lastIndex = -1;
     for (int y = 0; y < s.height; ++y) {
+      const std::uint8_t* row = s.Row(y);
       for (int x = 0; x < s.width; ++x) {
-        const std::uint32_t c = ReadPixel(s, x, y) & 0x00FFFFFFu;
-        if (c != lastColour || lastIndex < 0) {
-          lastIndex = IndexOf(c);
+        const std::uint32_t word = is565 ? reinterpret_cast<const std::uint16_t*>(row)[x]
+                                         : reinterpret_cast<const std::uint32_t*>(row)[x];
+        if (word != lastWord || lastIndex < 0) {
+          const std::uint32_t xrgb = is565 ? Rgb565ToXrgb(std::uint16_t(word)) : word;
+          lastIndex = IndexOf(XrgbToColor(xrgb));
           if (lastIndex < 0) return false;
-          lastColour = c;
+          lastWord = word;
         }
         *out++ = png_byte(lastIndex);
       }
@@ -158,8 +163,10 @@ bool Encode(const RowSource& s, std::vector<std::uint8_t>* out, std::string* err
     }
     png_set_PLTE(png, info, colours, palette->Count());
     // Indexed rows compress best unfiltered; rows of paper repeat, which the
-    // compressor finds one row back.
+    // compressor finds one row back. Its fastest level already makes files
+    // smaller than RGB at the default level, in a fraction of the time.
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, 1);
   } else {
     png_set_IHDR(png, info, width, height, 8, s.alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);

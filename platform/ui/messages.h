@@ -66,6 +66,8 @@ inline constexpr UINT MK_SHIFT = 0x0004;
 inline constexpr UINT MK_CONTROL = 0x0008;
 // The message comes from the eraser end of a tablet's pen.
 inline constexpr UINT MK_ERASER = 0x0100;
+// The message comes from a finger on a touch screen.
+inline constexpr UINT MK_TOUCH = 0x0200;
 
 // Answers to WM_QUERYTOUCHMODE: two fingers pan and zoom, one finger pans
 // (else it writes as the stylus does).

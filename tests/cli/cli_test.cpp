@@ -264,9 +264,21 @@ TEST_F(Cli, AnInterruptedExportLeavesNothingBehind) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+    // The signals take their default action in the child whatever this test
+    // program inherited: a shell's background job starts with SIGINT ignored,
+    // and the exporter rightly keeps an ignored signal ignored.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGINT);
+    sigaddset(&defaults, SIGTERM);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, args, environ), 0);
+    ASSERT_EQ(posix_spawn(&pid, program.c_str(), &actions, &attributes, args, environ), 0);
     posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
     auto temporaries = [&] {
       int n = 0;
       for (const auto& entry : fs::directory_iterator(m_dir)) n += entry.path().filename().string().rfind(".scrivlet-", 0) == 0;
@@ -297,6 +309,8 @@ TEST_F(Cli, UsageErrorsExitTwo) {
       {"export", "n.qin", "--format", "png", "--zoom", "0"},
       {"export", "n.qin", "--format", "png", "--zoom", "two"},
       {"export", "n.qin", "--zoom", "2"},
+      {"export", "n.qin", "--format", "png", "--smooth", "--aliased"},
+      {"export", "n.qin", "--aliased"},
       {"export", "n.qin", "-o"},
       {"export", "n.qin", "-o", "n.qin"},
       {"export", "n.qin", "--format", "pdf", "-o", "n.qin"},
@@ -411,6 +425,12 @@ TEST_F(Cli, PngExport) {
   r = Scrivlet({"export", "n.qin", "-o", "pic.PNG"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(Slurp(m_dir / "pic.PNG").substr(0, 4), std::string("\x89PNG"));
+  // Smooth ink unless asked for whole pixels.
+  ASSERT_EQ(Scrivlet({"export", "n.qin", "-o", "smooth.png", "--smooth"}).status, 0);
+  ASSERT_EQ(Scrivlet({"export", "n.qin", "-o", "aliased.png", "--aliased"}).status, 0);
+  EXPECT_EQ(Slurp(m_dir / "smooth.png"), Slurp(m_dir / "pic.PNG"));
+  EXPECT_NE(Slurp(m_dir / "aliased.png"), Slurp(m_dir / "smooth.png"));
+  EXPECT_EQ(Slurp(m_dir / "aliased.png").substr(0, 4), std::string("\x89PNG"));
 #else
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "scrivlet: PNG export not available\n");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "model/edit_record.h"
 #include "model/path_eraser.h"
@@ -46,11 +47,15 @@ TEST(EraserHitTest, InkWithinTheRadiusOfThePath) {
   }
 }
 
+// A mirror puts the box back in order; a box with its edges swapped (as
+// older code left them) still counts.
 TEST(EraserHitTest, AMirroredBoxStillCounts) {
   const std::unique_ptr<Stroke> s(MakeStroke({{10, 0}, {50, 0}}));
   s->m_dScaleX = -1.0;
-  s->ApplyTransform();  // points (-10, 0)-(-50, 0), bounds left -10, right -50
-  ASSERT_GT(s->m_rcBounds.left, s->m_rcBounds.right);
+  s->ApplyTransform();  // points (-10, 0)-(-50, 0)
+  EXPECT_EQ(s->m_rcBounds, (Rect{-50, 0, -10, 0}));
+  EXPECT_TRUE(StrokeNearSegment(*s, {-30, 5}, {-30, 5}, 6));
+  std::swap(s->m_rcBounds.left, s->m_rcBounds.right);
   EXPECT_TRUE(StrokeNearSegment(*s, {-30, 5}, {-30, 5}, 6));
 }
 

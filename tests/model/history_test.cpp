@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "model/edit_record.h"
@@ -192,16 +193,68 @@ TEST(History, EmptyEraseIsAnUndoStepThatChangesNothing) {
   EXPECT_EQ(note.m_pRedoLast, record);
 }
 
-TEST(History, UndoOfAMoveMadeBeforeARotationBringsBackTheUnrotatedCopy) {
+// A turn is a step of its own: Undo takes it back before the move made
+// before it, so the moved strokes never come back upright among turned ones.
+TEST(History, UndoTakesBackATurnBeforeTheMoveMadeBeforeIt) {
   Note note;
   Write(note, {{10, 10}});
   note.RecordModification();
   note.TranslateSelected({5, 0});
   note.RotateLeft();  // extent (27, 12)
   ASSERT_EQ(StrokesOf(note), (Ink{{{2, 15}, {2, 25}}}));
-  note.Undo();  // the move record: the rotation is not a step of its own
+  note.Undo();
+  EXPECT_EQ(StrokesOf(note), (Ink{{{15, 10}, {25, 10}}}));
+  EXPECT_EQ(note.m_pFirst->m_rcBounds, (Rect{15, 10, 25, 10}));
+  note.Undo();
   EXPECT_EQ(StrokesOf(note), (Ink{{{10, 10}, {20, 10}}}));
-  EXPECT_EQ(note.m_pFirst->m_rcBounds, (Rect{10, 10, 20, 10}));
+  note.Redo();
+  note.Redo();
+  EXPECT_EQ(StrokesOf(note), (Ink{{{2, 15}, {2, 25}}}));
+}
+
+// Moves, resizes, erases and turns in any order: undoing every step walks
+// back through exactly the states passed, and redoing walks forward again.
+TEST(History, EveryMixOfEditsAndTurnsUndoesAndRedoesExactly) {
+  Note note;
+  Write(note, {{10, 10}, {40, 70}, {-30, 20}});
+  note.m_pFirst->m_pNext->m_pNext->AddPoint({-25, 47});
+  std::vector<Ink> states{StrokesOf(note)};
+  std::vector<std::vector<Rect>> boxes;
+  auto boxesOf = [&note] {
+    std::vector<Rect> out;
+    for (DrawObject* o = note.m_pFirst; o != nullptr; o = o->m_pNext)
+      if (o->m_bHasBounds) out.push_back(o->m_rcBounds);
+    return out;
+  };
+  boxes.push_back(boxesOf());
+  const std::function<void()> steps[] = {
+      [&] { Select(note, {0}); note.RecordModification(); note.TranslateSelected({7, -3}); },
+      [&] { note.RotateLeft(); },
+      [&] { Select(note, {2}); note.RecordModification(); note.SetSelectedTransform(-1.5, 2.0, {9, -4});
+            note.ApplySelectedTransform(); },
+      [&] { note.RotateRight(); },
+      [&] { Select(note, {1}); note.EraseSelected(); },
+      [&] { note.RotateRight(); },
+      [&] { note.RotateLeft(); },
+  };
+  for (const auto& step : steps) {
+    step();
+    states.push_back(StrokesOf(note));
+    boxes.push_back(boxesOf());
+  }
+  for (int round = 0; round < 2; ++round) {
+    for (size_t i = states.size() - 1; i > 0; --i) {
+      note.Undo();
+      ASSERT_EQ(StrokesOf(note), states[i - 1]) << "undo to state " << i - 1;
+      ASSERT_EQ(boxesOf(), boxes[i - 1]) << "undo to state " << i - 1;
+      ExpectWellFormed(note);
+    }
+    for (size_t i = 1; i < states.size(); ++i) {
+      note.Redo();
+      ASSERT_EQ(StrokesOf(note), states[i]) << "redo to state " << i;
+      ASSERT_EQ(boxesOf(), boxes[i]) << "redo to state " << i;
+    }
+  }
 }
 
 TEST(Selection, NoteOperationsTouchOnlySelectedObjects) {

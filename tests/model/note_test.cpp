@@ -84,8 +84,8 @@ TEST(Note, GetExtentOfRecordsOnlyOrNegativeInk) {
   left.BeginStroke({-50, -40}, PenStyle{1, 0, 0});
   left.AddPointToLast({-21, -31});
   left.GetExtent(e);
-  // Taken as they are: negative, and shifted up by one by the add-a-half rounding.
-  EXPECT_EQ(e, (Size{-19, -29}));
+  // Taken as they are: negative, and exactly the box grown by the pen.
+  EXPECT_EQ(e, (Size{-20, -30}));
 }
 
 TEST(Note, ObjectListOperations) {

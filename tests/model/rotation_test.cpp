@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/edit_record.h"
 #include "model_test_util.h"
 
 namespace {
@@ -35,7 +36,9 @@ TEST(Rotation, QuarterTurnsOfAHorizontalStroke) {
   }
 }
 
-TEST(Rotation, LeftThenRightRestoresOrientationNotPosition) {
+// The opposite turn restores the orientation but not the position; Undo
+// restores both.
+TEST(Rotation, LeftThenRightRestoresOrientationNotPositionButUndoRestoresBoth) {
   Note note;
   note.BeginStroke({10, 10}, PenStyle{2, 0, 0});
   note.AddPointToLast({50, 10});
@@ -45,9 +48,15 @@ TEST(Rotation, LeftThenRightRestoresOrientationNotPosition) {
   note.RotateRight();
   EXPECT_EQ(StrokesOf(note), (Ink{{{10, 2}, {50, 2}}}));
   EXPECT_EQ(note.m_pFirst->m_rcBounds, (Rect{10, 2, 50, 2}));
+  note.Undo();
+  EXPECT_EQ(StrokesOf(note), (Ink{{{2, 10}, {2, 50}}}));
+  note.Undo();
+  EXPECT_EQ(StrokesOf(note), (Ink{{{10, 10}, {50, 10}}}));
+  EXPECT_EQ(note.m_pFirst->m_rcBounds, (Rect{10, 10, 50, 10}));
 }
 
-TEST(Rotation, TurnsOnlyTheObjectList) {
+// A turn is a new step: it ends the redo list, and only the object list turns.
+TEST(Rotation, ATurnIsAnUndoStepOfTheObjectList) {
   Note note;
   note.AppendStroke(kPen);  // empty: contributes no extent
   note.RecordModification();
@@ -59,9 +68,14 @@ TEST(Rotation, TurnsOnlyTheObjectList) {
   note.m_pLast->m_dScaleX = 2.0;
   note.RotateRight();  // extent (21, 5): the pending scale counts
   EXPECT_EQ(StrokesOf(note), (Ink{{}, {{0, 21}, {4, 11}}}));
-  EXPECT_EQ(note.m_pLast->m_dScaleX, 2.0);
+  EXPECT_EQ(note.m_pLast->m_pNext, nullptr);
+  EXPECT_NE(dynamic_cast<TurnRecord*>(note.m_pLast), nullptr);
+  EXPECT_EQ(note.m_pRedoFirst, nullptr);
   note.Redo();
-  EXPECT_EQ(StrokesOf(note).back(), (std::vector<Point>{{30, 30}, {40, 30}}));
+  EXPECT_EQ(StrokesOf(note).size(), 2u);
+  note.Undo();
+  EXPECT_EQ(StrokesOf(note), (Ink{{}, {{0, 0}, {10, 4}}}));
+  EXPECT_EQ(ObjectsOf(note.m_pFirst)[2]->m_dScaleX, 2.0) << "the pending scale is not turned";
 }
 
 TEST(Rotation, ANoteWithoutInkStaysAsItIs) {

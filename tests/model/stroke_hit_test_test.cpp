@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "model_test_util.h"
@@ -34,6 +35,47 @@ TEST(StrokeHitTest, ContainsPointCountsCrossingsOfAConcaveOutline) {
   EXPECT_FALSE(u->ContainsPoint({15, 28}));
 }
 
+// A horizontal line through t that passes a corner of the outline, or runs
+// along one of its edges, decides like any other.
+TEST(StrokeHitTest, ContainsPointIsExactAtCornersAndOnTheOutline) {
+  // A zigzag top edge whose lower corners lie at y = 10, over a flat bottom.
+  auto zigzag = Outline({{0, 0}, {10, 10}, {20, 0}, {30, 10}, {40, 0}, {40, 20}, {0, 20}});
+  // A diamond: its left and right corners on the line through its middle.
+  auto diamond = Outline({{10, 0}, {20, 10}, {10, 20}, {0, 10}});
+  struct Case {
+    const Stroke* outline;
+    Point t;
+    bool inside;
+    const char* what;
+  };
+  const Case cases[] = {
+      {zigzag.get(), {5, 10}, true, "line through two lower corners"},
+      {zigzag.get(), {35, 10}, true, "right of the last corner"},
+      {zigzag.get(), {10, 5}, false, "in the notch above a corner"},
+      {zigzag.get(), {20, 5}, true, "under the middle peak"},
+      {zigzag.get(), {20, 20}, true, "on the bottom edge"},
+      {zigzag.get(), {10, 10}, true, "on a corner"},
+      {zigzag.get(), {15, 5}, true, "on a slanted edge"},
+      {zigzag.get(), {5, 1}, false, "just above a slanted edge"},
+      {diamond.get(), {5, 10}, true, "line through both side corners"},
+      {diamond.get(), {10, 1}, true, "just under the top corner"},
+      {diamond.get(), {1, 1}, false, "in the box, outside"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.outline->ContainsPoint(c.t), c.inside) << c.what;
+}
+
+// A lasso drawn round twice still encloses what it went round, and an
+// outline left open is closed back to its first point.
+TEST(StrokeHitTest, ContainsPointCountsWindingAndClosesTheOutline) {
+  std::unique_ptr<Stroke> twice(
+      MakeStroke({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 1}, {9, 1}, {9, 9}, {1, 9}, {1, 0}, {0, 0}}));
+  EXPECT_TRUE(twice->ContainsPoint({5, 5}));
+  std::unique_ptr<Stroke> open(MakeStroke({{0, 0}, {10, 0}, {10, 10}}));
+  EXPECT_TRUE(open->ContainsPoint({8, 5}));
+  EXPECT_TRUE(open->ContainsPoint({5, 5})) << "on the closing edge";
+  EXPECT_FALSE(open->ContainsPoint({2, 5}));
+}
+
 TEST(StrokeHitTest, ContainsPointUsesRawPointsAcrossBlocks) {
   // An outline of 200 points along the edges of a square spans four blocks.
   std::vector<Point> pts;
@@ -62,8 +104,13 @@ TEST(StrokeHitTest, LassoSelectsStrokesThatLieInsideOrCrossItsLine) {
       {{{50, 50}, {150, 50}}, true, "leaving through the line"},
       {{{200, 200}, {300, 250}}, false, "outside"},
       {{{-20, -5}, {120, -5}}, false, "passing above"},
+      {{{-20, -20}, {120, -20}, {120, 120}, {-20, 120}, {-20, -20}}, false, "all round the lasso"},
+      {{{-20, 0}, {120, 0}}, true, "along the top edge"},
+      {{{-20, 20}, {0, 0}, {20, -20}}, true, "touching a corner only"},
       {{{50, 50}, {50, 50}}, true, "two equal points inside"},
-      {{{50, 50}}, false, "a tap inside"},
+      {{{50, 50}}, true, "a tap inside"},
+      {{{100, 30}}, true, "a tap on the line"},
+      {{{101, 30}}, false, "a tap just outside"},
       {{}, false, "no points"},
   };
   for (const Case& c : cases) {
@@ -72,6 +119,54 @@ TEST(StrokeHitTest, LassoSelectsStrokesThatLieInsideOrCrossItsLine) {
     s->SelectByLasso(lasso.get());
     EXPECT_EQ(s->m_bSelected, c.selected) << c.what;
   }
+}
+
+// Parallel segments near each other are no meeting: a lasso made by a tap
+// takes only what passes through that very point.
+TEST(StrokeHitTest, ATapLassoTakesOnlyTheStrokesThroughItsPoint) {
+  auto tap = Outline({{60, 20}});
+  std::unique_ptr<Stroke> diagonal(MakeStroke({{0, 0}, {100, 100}}));
+  diagonal->SelectByLasso(tap.get());
+  EXPECT_FALSE(diagonal->m_bSelected) << "56 units from the line, inside its box";
+  std::unique_ptr<Stroke> through(MakeStroke({{0, 0}, {120, 40}}));
+  through->SelectByLasso(tap.get());
+  EXPECT_TRUE(through->m_bSelected);
+}
+
+// The note prepares the lasso once for all its strokes; it must decide as
+// trying every point and every pair of segments one by one does.
+TEST(StrokeHitTest, TheNoteSelectsAsEachStrokeDecidesAlone) {
+  std::vector<Point> star;
+  for (int i = 0; i < 40; ++i) {
+    const int r = i % 2 == 0 ? 300 : 120;
+    star.push_back({int(400 + r * std::cos(i * M_PI / 20)), int(400 + r * std::sin(i * M_PI / 20))});
+  }
+  auto lasso = Outline(star);
+  Note note;
+  for (int y = 60; y < 760; y += 37) {
+    for (int x = 60; x < 760; x += 41) {
+      note.BeginStroke({x, y}, kPen);
+      if ((x + y) % 3 != 0) note.AddPointToLast({x + 23, y + (x % 7) - 3});
+      if ((x + y) % 5 == 0) note.AddPointToLast({x - 9, y + 30});
+    }
+  }
+  note.SelectByLasso(lasso.get());
+  int selected = 0, strokes = 0;
+  for (DrawObject* o = note.m_pFirst; o != nullptr; o = o->m_pNext) {
+    auto* s = dynamic_cast<Stroke*>(o);
+    bool expected = false;
+    for (const Point& p : PointsOf(*s)) expected = expected || lasso->ContainsPoint(p);
+    const auto pts = PointsOf(*s);
+    const auto outline = PointsOf(*lasso);
+    for (size_t i = 1; i < pts.size(); ++i)
+      for (size_t j = 1; j < outline.size(); ++j)
+        expected = expected || SegmentsIntersect(pts[i - 1], pts[i], outline[j - 1], outline[j], true);
+    EXPECT_EQ(s->m_bSelected, expected) << PointsOf(*s).front();
+    selected += s->m_bSelected;
+    ++strokes;
+  }
+  EXPECT_GT(selected, strokes / 5);
+  EXPECT_LT(selected, strokes);
 }
 
 TEST(StrokeHitTest, NullLassoDeselects) {

@@ -188,14 +188,34 @@ TEST(Stroke, ApplyTransformBakesScaleAndOffset) {
   EXPECT_EQ(s->m_ptOffset, Point{});
 }
 
-TEST(Stroke, ApplyTransformWithNegativeScaleLeavesBoundsInverted) {
-  std::unique_ptr<Stroke> s(MakeStroke({{0, 0}, {10, 5}}));
-  s->m_dScaleX = -1.0;
-  s->m_ptOffset = {10, 0};
-  s->ApplyTransform();
-  // -10 rounds to -9 under the add-a-half rule.
-  EXPECT_EQ(PointsOf(*s), (std::vector<Point>{{10, 0}, {1, 5}}));
-  EXPECT_EQ(s->m_rcBounds, (Rect{10, 0, 1, 5}));
+// Scale 1.0 leaves negative ink where it is, a mirror lands where the mirror
+// puts it, and the box comes back in order.
+TEST(Stroke, ApplyTransformRoundsToTheNearestUnitAndKeepsTheBoundsInOrder) {
+  struct Case {
+    double sx, sy;
+    Point offset;
+    std::vector<Point> before, after;
+    Rect bounds;
+    const char* what;
+  };
+  const Case cases[] = {
+      {1.0, 1.0, {0, 0}, {{-5, -3}, {-1, -7}}, {{-5, -3}, {-1, -7}}, {-5, -7, -1, -3}, "scale 1 at negative x"},
+      {-1.0, 1.0, {10, 0}, {{0, 0}, {10, 5}}, {{10, 0}, {0, 5}}, {0, 0, 10, 5}, "horizontal mirror"},
+      {1.0, -1.0, {0, 552}, {{300, 300}, {340, 320}}, {{300, 252}, {340, 232}}, {300, 232, 340, 252}, "vertical mirror"},
+      {-0.5, -0.5, {0, 0}, {{3, 4}, {-3, 8}}, {{-1, -2}, {2, -4}}, {-1, -4, 2, -2}, "halves go up on both sides"},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<Stroke> s(MakeStroke(c.before));
+    s->m_dScaleX = c.sx;
+    s->m_dScaleY = c.sy;
+    s->m_ptOffset = c.offset;
+    // While pending, the outer box is already the one the points will have.
+    const Rect outer{s->OuterLeft(), s->OuterTop(), s->OuterRight(), s->OuterBottom()};
+    s->ApplyTransform();
+    EXPECT_EQ(PointsOf(*s), c.after) << c.what;
+    EXPECT_EQ(s->m_rcBounds, c.bounds) << c.what;
+    EXPECT_EQ(outer, (Rect{s->OuterLeft(), s->OuterTop(), s->OuterRight(), s->OuterBottom()})) << c.what;
+  }
 }
 
 TEST(Stroke, OuterBoundsScaleOffsetAndGrowByTheWholePenWidth) {

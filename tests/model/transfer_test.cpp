@@ -79,7 +79,7 @@ TEST(Transfer, SelectAllTakesTapsAndTheBoxIsEveryStrokes) {
   note.SelectAll();
   for (DrawObject* o : ObjectsOf(note.m_pFirst)) EXPECT_TRUE(o->m_bSelected);
   ASSERT_TRUE(note.GetSelectedBounds(box));
-  EXPECT_EQ(box, (Rect{-6, 8, 32, 102}));  // RoundToInt(-5.0) is -4
+  EXPECT_EQ(box, (Rect{-7, 8, 32, 102}));  // the points grown by the pen width, 2
 }
 
 }  // namespace

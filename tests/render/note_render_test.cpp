@@ -32,6 +32,25 @@ TEST(RenderNote, MarkerUnderRulingUnderInk) {
   EXPECT_EQ(canvas.At(10, 123), RGB(255, 255, 255));
 }
 
+// A tap is a dot at every zoom, whatever the width of its pen.
+TEST(RenderNote, ATapShowsAtEveryZoom) {
+  for (int width : {1, 2}) {
+    for (double zoom : {0.25, 0.5, 1.0, 1.25, 1.5, 2.0, 3.0}) {
+      Note note;
+      AddStroke(note, {{40, 40}}, PenStyle{width, kBlue, 0});
+      Canvas canvas(200, 200);
+      DeviceContext dc(canvas.surface);
+      RenderNote(note, *CDC::FromHandle(&dc), Point{0, 0}, zoom, false);
+      int inked = 0;
+      for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x) inked += canvas.At(x, y) == kBlue ? 1 : 0;
+      EXPECT_GT(inked, 0) << "width " << width << " at zoom " << zoom;
+      const int at = RoundToInt(40 * zoom);
+      EXPECT_EQ(canvas.At(at, at), kBlue) << "width " << width << " at zoom " << zoom;
+    }
+  }
+}
+
 TEST(RenderNote, SelectsAPenOnlyWhenItChangesWithinEachPass) {
   Note note;
   AddStroke(note, {{10, 10}, {20, 20}}, PenStyle{2, kRed, 0});

@@ -60,6 +60,30 @@ TEST(PageLayout, PagesFitTheWidthAndSplitTheHeight) {
   }
 }
 
+// Narrow ink is enlarged to the page's width only up to four times its size.
+TEST(PageLayout, NarrowInkIsNotBlownUpToThePage) {
+  const struct {
+    const char* name;
+    std::vector<Point> points;
+    int width;
+    double scale;
+  } cases[] = {
+      {"a dot", {{50, 50}}, 4, 3.0},
+      {"a vertical line", {{50, 0}, {50, 2000}}, 2, 3.0},
+      {"a word 200 wide", {{0, 0}, {198, 20}}, 2, (kA4Page.widthPt - 72) / 202},
+  };
+  for (const auto& c : cases) {
+    Note note;
+    AddStroke(note, c.points, PenStyle{c.width, 0, 0});
+    const PageLayout l = PagedLayout(note, kA4Page);
+    EXPECT_NEAR(l.scale, c.scale, 1e-9) << c.name;
+    EXPECT_DOUBLE_EQ(l.PageX(InkBox(note).left), 36.0) << c.name;
+    EXPECT_FALSE(l.pages.empty()) << c.name;
+  }
+  Note empty;
+  EXPECT_DOUBLE_EQ(PagedLayout(empty, kLetterPage).scale, 3.0);
+}
+
 TEST(PageLayout, BreaksMoveUpIntoTheGapBetweenLinesNearThem) {
   struct Case {
     const char* name;

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QSize>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -21,7 +23,9 @@ TEST(XvfbSmokeTest, TheWindowAppearsOnARealXServer) {
   if (!HaveTool("xvfb-run") || !HaveTool("xauth")) {
     GTEST_SKIP() << "xvfb-run (package xvfb) or xauth is not installed";
   }
-  const auto work = std::filesystem::temp_directory_path() / "scrivlet-xvfb-smoke";
+  // A folder of this process's own: ctest runs the test alone and inside the
+  // whole program at the same time.
+  const auto work = std::filesystem::temp_directory_path() / ("scrivlet-xvfb-smoke-" + std::to_string(::getpid()));
   std::filesystem::remove_all(work);
   std::filesystem::create_directories(work);
   const auto shot = work / "screen.png";
@@ -45,6 +49,7 @@ TEST(XvfbSmokeTest, TheWindowAppearsOnARealXServer) {
   }
   EXPECT_GT(colours.size(), 8u);
   EXPECT_TRUE(colours.count(qRgb(255, 255, 255)) == 1) << "no white client area";
+  std::filesystem::remove_all(work);
 }
 
 }  // namespace

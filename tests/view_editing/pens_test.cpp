@@ -14,7 +14,7 @@ namespace {
 
 constexpr UINT kPenGroup[] = {ID_TOOLS_BLUEPEN,      ID_TOOLS_REDPEN,    ID_TOOLS_PENCIL,
                               ID_TOOLS_YELLOWMARKER, ID_TOOLS_CUSTOMPEN, ID_TOOLS_SELECT};
-constexpr UINT kPenButtons[] = {ID_TOOLS_BLUEPEN, ID_TOOLS_REDPEN, ID_TOOLS_PENCIL};
+constexpr UINT kPenButtons[] = {ID_TOOLS_BLUEPEN, ID_TOOLS_REDPEN, ID_TOOLS_PENCIL, ID_TOOLS_SELECT};
 
 class PenTest : public EditingTest {
  protected:
@@ -61,14 +61,15 @@ TEST_P(PenScreenTest, PresetsTakeTheirPenAndMoveTheMarks) {
     ExpectPenMarks(preset.nID);
   }
 
-  // The selection tool is a member of the group but leaves the pen alone.
+  // The selection tool is a member of the group but leaves the pen alone;
+  // its button shows pressed while it is on, and any pen ends it.
   const PenStyle before = View().m_pen;
   Command(ID_TOOLS_SELECT);
   EXPECT_TRUE(View().m_bSelectTool);
   EXPECT_EQ(View().m_pen, before);
   ExpectPenMarks(ID_TOOLS_SELECT);
   Command(ID_TOOLS_YELLOWMARKER);
-  EXPECT_TRUE(View().m_bSelectTool);
+  EXPECT_FALSE(View().m_bSelectTool);
   ExpectPenMarks(ID_TOOLS_YELLOWMARKER);
 }
 

@@ -11,7 +11,8 @@ namespace {
 
 using RotateTest = EditingTest;
 
-TEST_F(RotateTest, TurnsAboutTheExtentWithoutAnUndoStep) {
+// Each turn is an undo step: Undo turns back exactly, Redo turns again.
+TEST_F(RotateTest, TurnsAboutTheExtentAsUndoSteps) {
   const struct {
     std::vector<Point> stroke;
     std::vector<UINT> commands;
@@ -30,7 +31,10 @@ TEST_F(RotateTest, TurnsAboutTheExtentWithoutAnUndoStep) {
       Command(nID);
       EXPECT_TRUE(Doc().IsModified());
     }
-    EXPECT_EQ(Count(TheNote().m_pFirst), 1);
+    EXPECT_EQ(PointsOf(TheNote().m_pFirst), c.expected);
+    for (size_t i = 0; i < c.commands.size(); ++i) Command(ID_EDIT_UNDO);
+    EXPECT_EQ(PointsOf(TheNote().m_pFirst), c.stroke);
+    for (size_t i = 0; i < c.commands.size(); ++i) Command(ID_EDIT_REDO);
     EXPECT_EQ(PointsOf(TheNote().m_pFirst), c.expected);
   }
 }
@@ -46,23 +50,47 @@ TEST_F(RotateTest, TheTurnIsShownAtOnce) {
   EXPECT_EQ(Pixel(2, 200), 0x00800000u);
 }
 
-// Undo after a turn undoes the move made before it, bringing back the copy
-// taken before the move, unturned. The lasso is not turned.
-TEST_F(RotateTest, UndoOfAMoveBeforeATurnBringsBackTheUnturnedStrokes) {
+// The lasso turns with the strokes it selects, and Undo and Redo step
+// through a turn and the move before it, lasso included, without ever
+// bringing back a stroke unturned among turned ones.
+TEST_F(RotateTest, TheLassoTurnsWithTheStrokesAndUndoStepsThroughTheTurn) {
   const std::vector<Point> original{{100, 100}, {140, 120}};
+  const std::vector<Point> moved{{120, 100}, {160, 120}};
   AddStroke(original);
+  AddStroke({{300, 300}, {320, 320}});
   Lasso(80, 80, 160, 140);
   Down(120, 110);
   Move(140, 110);
   Up(140, 110);
-  ASSERT_EQ(PointsOf(TheNote().m_pFirst), (std::vector<Point>{{120, 100}, {160, 120}}));
-  const Rect lasso = View().m_pSelection->m_rcBounds;
+  ASSERT_EQ(PointsOf(TheNote().m_pFirst), moved);
+  const Rect lassoMoved = View().m_pSelection->m_rcBounds;
 
+  auto lassoHolds = [&](const std::vector<Point>& points) {
+    for (const Point p : points) {
+      if (!View().m_pSelection->ContainsPoint(p)) return false;
+    }
+    return true;
+  };
   Command(ID_EDIT_ROTATERIGHT);
-  EXPECT_NE(PointsOf(TheNote().m_pFirst), (std::vector<Point>{{120, 100}, {160, 120}}));
-  EXPECT_EQ(View().m_pSelection->m_rcBounds, lasso);
+  const std::vector<Point> turned = PointsOf(TheNote().m_pFirst);
+  ASSERT_NE(turned, moved);
+  EXPECT_TRUE(lassoHolds(turned));
+  EXPECT_FALSE(lassoHolds(moved));
+  // A press on the turned ink grabs the selection.
+  Down(turned[0].x, turned[0].y);
+  EXPECT_TRUE(View().m_bMovingSelection);
+  Up(turned[0].x, turned[0].y);
+
+  Command(ID_EDIT_UNDO);
+  EXPECT_EQ(PointsOf(TheNote().m_pFirst), moved);
+  EXPECT_EQ(View().m_pSelection->m_rcBounds, lassoMoved);
   Command(ID_EDIT_UNDO);
   EXPECT_EQ(PointsOf(TheNote().m_pFirst), original);
+  Command(ID_EDIT_REDO);
+  EXPECT_EQ(PointsOf(TheNote().m_pFirst), moved);
+  Command(ID_EDIT_REDO);
+  EXPECT_EQ(PointsOf(TheNote().m_pFirst), turned);
+  EXPECT_TRUE(lassoHolds(turned));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <iterator>
 #include <string>
 
@@ -13,6 +14,8 @@
 #include "model/edit_record.h"
 #include "model/note.h"
 #include "model/stroke.h"
+#include "platform/core/archive.h"
+#include "platform/core/file.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/message_loop.h"
 #include "storage/doc/scrivlet_doc.h"
@@ -40,12 +43,13 @@ std::vector<Point> Shifted(std::vector<Point> points, int dx, int dy) {
   return points;
 }
 
-TEST_F(SelectionTest, ALassoTakesTheStrokesItEnclosesOrCrossesButNeverATap) {
+TEST_F(SelectionTest, ALassoTakesTheStrokesItEnclosesOrCrossesTapsIncluded) {
   AddStroke({{100, 100}});                           // a tap inside
   AddStroke({{20, 100}, {300, 100}});                // only crosses the lasso line
   AddStroke({{80, 80}, {120, 120}});                 // wholly inside
   AddStroke({{300, 300}, {350, 300}});               // far outside
   AddStroke({{20, 20}, {30, 30}, {40, 20}});         // outside, near a corner
+  AddStroke({{170, 130}});                           // a tap inside, alone
   Command(ID_TOOLS_SELECT);
   Down(50, 50);
   Move(200, 50);
@@ -59,11 +63,50 @@ TEST_F(SelectionTest, ALassoTakesTheStrokesItEnclosesOrCrossesButNeverATap) {
 
   ASSERT_NE(View().m_pSelection, nullptr);
   EXPECT_TRUE(View().m_pSelection->m_bClosed);
-  EXPECT_EQ(SelectedFlags(TheNote()), (std::vector<bool>{false, true, true, false, false}));
+  EXPECT_EQ(SelectedFlags(TheNote()), (std::vector<bool>{true, true, true, false, false, true}));
+  // A selected tap shows its outline too.
+  EXPECT_GT(CountPixels(RECT{160, 120, 180, 140}, CScrivletView::kSelectionColour), 10);
   // The handles were laid out around the closed lasso.
   EXPECT_EQ(View().m_rcHandles[0].right - View().m_rcHandles[0].left, 10);
   EXPECT_LT(View().m_rcHandles[0].right, 50);
   EXPECT_GT(View().m_rcHandles[4].left, 200);
+}
+
+// The lasso has a thin pen of its own: after the wide marker its handles
+// still hug it, and it is drawn one pixel wide in the selection colour.
+TEST_F(SelectionTest, TheLassoKeepsItsOwnThinPenWhateverPenWrites) {
+  Command(ID_TOOLS_YELLOWMARKER);
+  ASSERT_GE(View().m_pen.width, 30);
+  Lasso(100, 100, 200, 160);
+  ASSERT_NE(View().m_pSelection, nullptr);
+  EXPECT_EQ(View().m_pSelection->m_pen, CScrivletView::kLassoPen);
+  EXPECT_EQ(View().m_rcHandles[0], (RECT{89, 89, 99, 99}));
+  EXPECT_EQ(View().m_rcHandles[4], (RECT{201, 161, 211, 171}));
+  AfxPumpMessagesForTesting();
+  // Under the top handles (y 89 to 98) and down to where a wide pen's line
+  // would still paint.
+  int lasso = 0, other = 0;
+  for (int x = 110; x < 190; ++x) {
+    for (int y = 99; y <= 106; ++y) {
+      const COLORREF c = Pixel(x, y);
+      if (c == CScrivletView::kSelectionColour) {
+        ++lasso;
+        EXPECT_EQ(y, 100) << x;
+      } else if (c != kWhite) {
+        ++other;
+      }
+    }
+  }
+  EXPECT_GT(lasso, 30);  // dashed: about half of the 80 pixels
+  EXPECT_LT(lasso, 80);
+  EXPECT_EQ(other, 0);
+
+  // So has the lasso that Select all puts round the ink.
+  AddStroke({{300, 300}, {340, 340}});
+  Command(ID_TOOLS_YELLOWMARKER);
+  Command(ID_EDIT_SELECT_ALL);
+  ASSERT_NE(View().m_pSelection, nullptr);
+  EXPECT_EQ(View().m_pSelection->m_pen, CScrivletView::kLassoPen);
 }
 
 TEST_F(SelectionTest, ALassoAroundNothingStillMovesAndErasesAsUndoSteps) {
@@ -76,10 +119,11 @@ TEST_F(SelectionTest, ALassoAroundNothingStillMovesAndErasesAsUndoSteps) {
   Doc().SetModifiedFlag(FALSE);
   Down(100, 100);
   EXPECT_TRUE(View().m_bMovingSelection);
+  Move(110, 100);
   EXPECT_TRUE(Doc().IsModified());
   ASSERT_EQ(Count(TheNote().m_pFirst), 2);
   EXPECT_NE(dynamic_cast<const ModifyRecord*>(TheNote().m_pLast), nullptr);
-  Up(100, 100);
+  Up(110, 100);
 
   // Edit records never lose their selected flag, so the erase takes the
   // empty move's record along with it.
@@ -92,15 +136,74 @@ TEST_F(SelectionTest, ALassoAroundNothingStillMovesAndErasesAsUndoSteps) {
   EXPECT_EQ(Count(TheNote().m_pFirst), 2);
 }
 
+// A press and lift inside the lasso, or on a handle, without a move changes
+// nothing: no undo step, no modified flag, and what Redo would bring back
+// stays.
+TEST_F(SelectionTest, APressAndLiftWithoutAMoveIsNoUndoStep) {
+  AddStroke({{80, 80}, {120, 120}});
+  AddStroke({{300, 300}, {340, 340}});
+  Command(ID_EDIT_UNDO);
+  ASSERT_NE(TheNote().m_pRedoFirst, nullptr);
+  Lasso(50, 50, 150, 150);
+  Doc().SetModifiedFlag(FALSE);
+  const CPoint handle = Centre(View().m_rcHandles[4]);
+  for (const CPoint at : {CPoint(100, 100), handle}) {
+    Down(at.x, at.y);
+    ASSERT_TRUE(View().m_bMovingSelection || View().m_bResizingSelection);
+    Up(at.x, at.y);
+    EXPECT_EQ(Count(TheNote().m_pFirst), 1) << at.x;
+    EXPECT_FALSE(Doc().IsModified()) << at.x;
+  }
+  Command(ID_EDIT_REDO);
+  EXPECT_EQ(PointsOf(TheNote().m_pLast), (std::vector<Point>{{300, 300}, {340, 340}}));
+}
+
+// The selection belongs to its note: a new note and an opened one, with
+// ink where the lasso was, come up with nothing selected and no lasso, and
+// Erase selection leaves their ink alone.
+TEST_F(SelectionTest, NewAndOpenDropTheSelection) {
+  const std::filesystem::path path = m_notes / "other.qin";
+  {
+    Note other;
+    other.BeginStroke({90, 90}, PenStyle{2, 0, 0});
+    other.AddPointToLast({110, 110});
+    other.BeginStroke({400, 400}, PenStyle{2, 0, 0});
+    other.AddPointToLast({420, 420});
+    CFile file(path, CFile::modeCreate | CFile::modeWrite);
+    CArchive ar(&file, CArchive::store);
+    other.Store(ar, 3);
+    ar.Close();
+    file.Close();
+  }
+  for (const bool bOpen : {false, true}) {
+    AddStroke({{80, 80}, {120, 120}});
+    Lasso(50, 50, 150, 150);
+    ASSERT_NE(View().m_pSelection, nullptr);
+    ASSERT_TRUE(bOpen ? Doc().OnOpenDocument(path.u16string().c_str()) : Doc().OnNewDocument());
+    AfxPumpMessagesForTesting();
+    EXPECT_EQ(View().m_pSelection, nullptr) << bOpen;
+    EXPECT_EQ(SelectedFlags(TheNote()), std::vector<bool>(bOpen ? 2 : 0, false)) << bOpen;
+    EXPECT_EQ(CountPixels(RECT{40, 40, 160, 160}, CScrivletView::kSelectionColour), 0) << bOpen;
+    Command(ID_EDIT_ERASE);
+    EXPECT_EQ(Count(TheNote().m_pFirst), bOpen ? 2 : 0) << bOpen;
+    // A press where the lasso was starts a new one instead of a move.
+    Down(100, 100);
+    EXPECT_FALSE(View().m_bMovingSelection) << bOpen;
+    Up(100, 100);
+  }
+}
+
 // A stylus-down outside the lasso and its handles starts a new lasso.
 TEST_F(SelectionTest, ADownElsewhereDropsTheSelectionForANewLasso) {
   AddStroke({{80, 80}, {120, 120}});
   AddStroke({{300, 300}, {340, 340}});
   Lasso(50, 50, 150, 150);
   ASSERT_EQ(SelectedFlags(TheNote()), (std::vector<bool>{true, false}));
-  const Stroke* pOld = View().m_pSelection;
   Down(260, 260);
-  EXPECT_NE(View().m_pSelection, pOld);
+  // A new lasso: open, holding only the point of the stylus-down.
+  ASSERT_NE(View().m_pSelection, nullptr);
+  EXPECT_FALSE(View().m_pSelection->m_bClosed);
+  EXPECT_EQ(PointsOf(View().m_pSelection), (std::vector<Point>{{260, 260}}));
   EXPECT_EQ(SelectedFlags(TheNote()), (std::vector<bool>{false, false}));
   Move(380, 260);
   Move(380, 380);
@@ -132,15 +235,16 @@ TEST_F(SelectionTest, MovingRepaintsTheSelectionAtItsNewPlace) {
 
 struct MoveCase {
   double zoom;
-  int step;   // client pixels per move message
+  int step;   // client pixels per move message, right and down (or left and up)
   int moves;
-  int shift;  // expected note units in all
+  int shift;  // expected note units in all, on both axes
 };
 
 class SelectionMoveTest : public EditingTest, public ::testing::WithParamInterface<MoveCase> {};
 
-// Each message converts only its own step, so what rounding drops is lost.
-TEST_P(SelectionMoveTest, EachStepMovesByItsOwnRoundedAmountAndUndoKeepsTheLasso) {
+// The whole drag is converted from the stylus-down anchor and rounded once,
+// so the selection follows the stylus in every direction at every zoom.
+TEST_P(SelectionMoveTest, TheSelectionFollowsTheStylusAndUndoKeepsTheLasso) {
   const MoveCase& c = GetParam();
   const std::vector<Point> inside{{100, 100}, {140, 120}};
   const std::vector<Point> outside{{300, 100}, {340, 120}};
@@ -157,17 +261,18 @@ TEST_P(SelectionMoveTest, EachStepMovesByItsOwnRoundedAmountAndUndoKeepsTheLasso
   Down(start.x, start.y);
   ASSERT_TRUE(View().m_bMovingSelection);
   for (int i = 1; i <= c.moves; ++i) {
-    Move(start.x + i * c.step, start.y);
+    Move(start.x + i * c.step, start.y + i * c.step);
   }
-  Up(start.x + c.moves * c.step, start.y);
+  Up(start.x + c.moves * c.step, start.y + c.moves * c.step);
   EXPECT_FALSE(View().m_bMovingSelection);
-  EXPECT_TRUE(Doc().IsModified());
-  EXPECT_EQ(PointsOf(TheNote().m_pFirst), Shifted(inside, c.shift, 0));
+  EXPECT_EQ(Doc().IsModified(), c.shift != 0);
+  EXPECT_EQ(PointsOf(TheNote().m_pFirst), Shifted(inside, c.shift, c.shift));
   EXPECT_EQ(PointsOf(TheNote().m_pFirst->m_pNext), outside);
   const Rect moved = View().m_pSelection->m_rcBounds;
   EXPECT_EQ(moved.left - lassoBefore.left, c.shift);
-  EXPECT_EQ(moved.top, lassoBefore.top);
+  EXPECT_EQ(moved.top - lassoBefore.top, c.shift);
 
+  if (c.shift == 0) return;
   Command(ID_EDIT_UNDO);
   EXPECT_EQ(PointsOf(TheNote().m_pFirst), inside);
   ASSERT_NE(View().m_pSelection, nullptr);
@@ -175,18 +280,20 @@ TEST_P(SelectionMoveTest, EachStepMovesByItsOwnRoundedAmountAndUndoKeepsTheLasso
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, SelectionMoveTest,
-                         ::testing::Values(MoveCase{1.0, -1, 6, 0}, MoveCase{1.0, 1, 3, 3},
-                                           MoveCase{1.0, -2, 3, -3}, MoveCase{1.0, 7, 2, 14},
-                                           MoveCase{2.0, 3, 2, 4}, MoveCase{2.0, -1, 4, 0},
-                                           MoveCase{0.5, 3, 2, 12}),
+                         ::testing::Values(MoveCase{1.0, -1, 40, -40}, MoveCase{1.0, 1, 3, 3},
+                                           MoveCase{1.0, -2, 20, -40}, MoveCase{1.0, 7, 2, 14},
+                                           MoveCase{2.0, 1, 9, 5}, MoveCase{2.0, -1, 9, -4},
+                                           MoveCase{2.0, -1, 1, 0}, MoveCase{2.0, 3, 2, 3},
+                                           MoveCase{0.5, 3, 2, 12}, MoveCase{0.5, -1, 3, -6}),
                          [](const auto& p) {
                            const MoveCase& c = p.param;
                            return "Zoom" + std::to_string(int(c.zoom * 100)) + "Step" +
-                                  (c.step < 0 ? "Minus" : "") + std::to_string(std::abs(c.step));
+                                  (c.step < 0 ? "Minus" : "") + std::to_string(std::abs(c.step)) + "Times" +
+                                  std::to_string(c.moves);
                          });
 
 // Stroke and lasso for the handle drags: the lasso's outer box (its bounds
-// grown by its pen width, 4) is (276, 276)-(364, 344).
+// grown by its pen width, 1) is (279, 279)-(361, 341), 82 by 62.
 class SelectionResizeTest : public EditingTest {
  protected:
   void SetUp() override {
@@ -194,8 +301,8 @@ class SelectionResizeTest : public EditingTest {
     AddStroke(m_stroke);
     Lasso(280, 280, 360, 340);
     ASSERT_NE(View().m_pSelection, nullptr);
-    ASSERT_EQ(View().m_pSelection->OuterLeft(), 276);
-    ASSERT_EQ(View().m_pSelection->OuterBottom(), 344);
+    ASSERT_EQ(View().m_pSelection->OuterLeft(), 279);
+    ASSERT_EQ(View().m_pSelection->OuterBottom(), 341);
   }
   const std::vector<Point> m_stroke{{300, 300}, {340, 320}};
 };
@@ -206,22 +313,23 @@ TEST_F(SelectionResizeTest, TheTopLeftHandleDoublesTheBoxAboutTheBottomRightCorn
   Down(handle.x, handle.y);
   ASSERT_TRUE(View().m_bResizingSelection);
   EXPECT_EQ(View().m_nHandle, 0);
-  EXPECT_TRUE(Doc().IsModified());
+  EXPECT_FALSE(Doc().IsModified());
   Move(230, 240);
-  Move(188, 208);  // (276 - 88, 276 - 68): twice as wide and high
+  EXPECT_TRUE(Doc().IsModified());
+  Move(197, 217);  // (279 - 82, 279 - 62): twice as wide and high
   // Pending until the lift: the points have not moved yet.
   EXPECT_EQ(PointsOf(TheNote().m_pFirst), m_stroke);
   EXPECT_DOUBLE_EQ(TheNote().m_pFirst->m_dScaleX, 2.0);
   EXPECT_DOUBLE_EQ(TheNote().m_pFirst->m_dScaleY, 2.0);
-  Up(188, 208);
+  Up(197, 217);
   EXPECT_FALSE(View().m_bResizingSelection);
 
-  // x' = 2x + ox, y' = 2y + oy with the offsets 364 - 2 * 364 and
-  // 344 - 2 * 344 rounded half up: -363 and -343.
-  EXPECT_EQ(PointsOf(TheNote().m_pFirst), (std::vector<Point>{{237, 257}, {317, 297}}));
+  // x' = 2x + ox, y' = 2y + oy with the offsets 361 - 2 * 361 and
+  // 341 - 2 * 341: the bottom right corner stays where it was.
+  EXPECT_EQ(PointsOf(TheNote().m_pFirst), (std::vector<Point>{{239, 259}, {319, 299}}));
   EXPECT_DOUBLE_EQ(TheNote().m_pFirst->m_dScaleX, 1.0);
   const Rect lasso = View().m_pSelection->m_rcBounds;
-  EXPECT_EQ(lasso, (Rect{197, 217, 357, 337}));
+  EXPECT_EQ(lasso, (Rect{199, 219, 359, 339}));
 
   Command(ID_EDIT_UNDO);
   EXPECT_EQ(PointsOf(TheNote().m_pFirst), m_stroke);
@@ -235,16 +343,20 @@ TEST_F(SelectionResizeTest, AHandleDraggedAcrossTheOppositeEdgeMirrors) {
   const CPoint handle = Centre(View().m_rcHandles[3]);
   Down(handle.x, handle.y);
   ASSERT_EQ(View().m_nHandle, 3);
-  Move(188, handle.y);  // 276 - 88: scale -1, x' = -x + 552
-  Up(188, handle.y);
-  // -300 and -340 rounded half up are -299 and -339.
-  EXPECT_EQ(PointsOf(TheNote().m_pFirst), (std::vector<Point>{{253, 300}, {213, 320}}));
+  Move(197, handle.y);  // 279 - 82: scale -1, x' = -x + 558
+  Up(197, handle.y);
+  // Exactly where the mirror about x = 279 puts them, the lasso's box in order.
+  EXPECT_EQ(PointsOf(TheNote().m_pFirst), (std::vector<Point>{{258, 300}, {218, 320}}));
+  EXPECT_EQ(View().m_pSelection->m_rcBounds, (Rect{198, 280, 278, 340}));
+  const Rect stroke = TheNote().m_pFirst->m_rcBounds;
+  EXPECT_LE(stroke.left, stroke.right);
+  EXPECT_EQ(stroke.left, 218);
 
-  Down(232, 310);
+  Down(238, 310);
   EXPECT_TRUE(View().m_bMovingSelection);
-  Move(242, 310);
-  Up(242, 310);
-  EXPECT_EQ(PointsOf(TheNote().m_pFirst), (std::vector<Point>{{263, 300}, {223, 320}}));
+  Move(248, 310);
+  Up(248, 310);
+  EXPECT_EQ(PointsOf(TheNote().m_pFirst), (std::vector<Point>{{268, 300}, {228, 320}}));
 }
 
 // Around a tiny lasso the squares overlap; where they do, the higher index
@@ -347,17 +459,11 @@ TEST_F(SelectionTest, TheEditMenuAndTheToolbarReachTheSelectionCommands) {
   EXPECT_TRUE(MenuChecked(ID_TOOLS_SELECT));
 }
 
-struct LeaveCase {
-  UINT nID;
-  bool bKeepsSelection;
-};
+class SelectionLeaveTest : public EditingTest, public ::testing::WithParamInterface<UINT> {};
 
-class SelectionLeaveTest : public EditingTest, public ::testing::WithParamInterface<LeaveCase> {};
-
-// The pens end the selection tool and clear the lasso from the window; the
-// marker only changes the ink.
-TEST_P(SelectionLeaveTest, PensEndTheSelectionToolButTheMarkerKeepsIt) {
-  const LeaveCase& c = GetParam();
+// Every pen, the marker and the custom pen too, ends the selection tool,
+// clears the lasso from the window and takes the check off Select.
+TEST_P(SelectionLeaveTest, EveryPenEndsTheSelectionTool) {
   AddStroke({{80, 80}, {120, 120}});
   Lasso(50, 50, 150, 150);
   AfxPumpMessagesForTesting();
@@ -367,24 +473,21 @@ TEST_P(SelectionLeaveTest, PensEndTheSelectionToolButTheMarkerKeepsIt) {
     return n;
   };
   ASSERT_GT(lassoPixels(), 0);
+  ASSERT_TRUE(MenuChecked(ID_TOOLS_SELECT));
 
   CDialog::SetModalHookForTesting([](CDialog& d) { d.EndDialog(IDCANCEL); });
-  Command(c.nID);
+  Command(GetParam());
   AfxPumpMessagesForTesting();
-  EXPECT_EQ(View().m_bSelectTool, c.bKeepsSelection);
-  EXPECT_EQ(View().m_pSelection != nullptr, c.bKeepsSelection);
-  EXPECT_EQ(lassoPixels() > 0, c.bKeepsSelection);
-  if (!c.bKeepsSelection) {
-    EXPECT_EQ(SelectedFlags(TheNote()), (std::vector<bool>{false}));
-  }
+  EXPECT_FALSE(View().m_bSelectTool);
+  EXPECT_EQ(View().m_pSelection, nullptr);
+  EXPECT_EQ(lassoPixels(), 0);
+  EXPECT_FALSE(MenuChecked(ID_TOOLS_SELECT));
+  EXPECT_EQ(SelectedFlags(TheNote()), (std::vector<bool>{false}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pens, SelectionLeaveTest,
-                         ::testing::Values(LeaveCase{ID_TOOLS_BLUEPEN, false},
-                                           LeaveCase{ID_TOOLS_REDPEN, false},
-                                           LeaveCase{ID_TOOLS_PENCIL, false},
-                                           LeaveCase{ID_TOOLS_CUSTOMPEN, false},
-                                           LeaveCase{ID_TOOLS_YELLOWMARKER, true}),
-                         [](const auto& p) { return "Command" + std::to_string(p.param.nID); });
+                         ::testing::Values(ID_TOOLS_BLUEPEN, ID_TOOLS_REDPEN, ID_TOOLS_PENCIL, ID_TOOLS_CUSTOMPEN,
+                                           ID_TOOLS_YELLOWMARKER),
+                         [](const auto& p) { return "Command" + std::to_string(p.param); });
 
 }  // namespace

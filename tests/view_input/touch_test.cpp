@@ -28,7 +28,9 @@
 
 namespace {
 
-long long g_now = 1'000'000'000;
+// Far beyond the steady clock, so that nothing these tests leave behind
+// counts as recent once the real clock is back.
+long long g_now = 1'000'000'000'000'000;
 
 class TouchTest : public NoteViewTest {
  public:
@@ -104,9 +106,12 @@ class TouchTest : public NoteViewTest {
     View().SetZoom(1.0, 300, 500);
     ASSERT_EQ(View().m_ptScroll.y, 500);
   }
-  Point NoteAt(QPointF p) const {
-    return ClientToNote(Point{int(p.x()), int(p.y())}, Point{View().m_ptScroll.x, View().m_ptScroll.y},
-                        View().m_dZoom);
+  // A client position in note units and back, unrounded.
+  QPointF NoteAt(QPointF p) const {
+    return QPointF((View().m_ptScroll.x + p.x()) / View().m_dZoom, (View().m_ptScroll.y + p.y()) / View().m_dZoom);
+  }
+  QPointF ClientOf(QPointF n) const {
+    return QPointF(n.x() * View().m_dZoom - View().m_ptScroll.x, n.y() * View().m_dZoom - View().m_ptScroll.y);
   }
   bool TouchMarkChecked() const {
     return (Frame().GetMenu()->GetMenuState(ID_VIEW_TOUCHWRITES, MF_BYCOMMAND) & MF_CHECKED) != 0;
@@ -178,12 +183,12 @@ TEST_F(TouchTest, TwoFingersPinchAboutTheirMiddleAndDragTheNote) {
   MakeRoom();
   // Spread apart to twice their distance about (200, 300).
   const QPointF middle(200, 300);
-  const Point under = NoteAt(middle);
+  const QPointF under = NoteAt(middle);
   TwoFingers({150, 300}, {250, 300}, {100, 300}, {300, 300}, 5);
   EXPECT_NEAR(View().m_dZoom, 2.0, 1e-9);
-  const Point after = NoteAt(middle);
-  EXPECT_NEAR(after.x, under.x, 1);
-  EXPECT_NEAR(after.y, under.y, 1);
+  const QPointF now = ClientOf(under);
+  EXPECT_NEAR(now.x(), middle.x(), 1.0);
+  EXPECT_NEAR(now.y(), middle.y(), 1.0);
 
   // Together by 60 pixels up: the paper goes with them, the zoom stays.
   const CPoint scroll = View().m_ptScroll;
@@ -211,6 +216,10 @@ TEST_F(TouchTest, AStrokeOfATouchIsTakenBackWhenThePenOrASecondFingerArrives) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    // An undone stroke waits to be redone.
+    TheNote().BeginStroke(Point{300, 500}, PenStyle{2, 0x00800000, 0});
+    TheNote().AddPointToLast(Point{340, 520});
+    TheNote().Undo();
     Doc().SetModifiedFlag(FALSE);
     Touch(QEvent::TouchBegin, {{1, {100, 100}, QEventPoint::Pressed}});
     Touch(QEvent::TouchUpdate, {{1, {150, 130}, QEventPoint::Updated}});
@@ -218,8 +227,11 @@ TEST_F(TouchTest, AStrokeOfATouchIsTakenBackWhenThePenOrASecondFingerArrives) {
     c.interrupt(*this);
     EXPECT_EQ(Strokes(), 0);
     EXPECT_EQ(TheNote().m_pFirst, nullptr) << "no undo step left";
-    EXPECT_EQ(TheNote().m_pRedoFirst, nullptr);
     EXPECT_FALSE(Doc().IsModified());
+    // As if never written: the undone stroke can still be redone.
+    ASSERT_NE(TheNote().m_pRedoFirst, nullptr);
+    EXPECT_EQ(PointsOf(TheNote().m_pRedoFirst), (std::vector<Point>{{300, 500}, {340, 520}}));
+    EXPECT_EQ(TheNote().m_pRedoFirst->m_pNext, nullptr);
     EXPECT_EQ(Pixel(125, 115), kWhite);
     // The rest of the touch writes nothing.
     Touch(QEvent::TouchUpdate, {{1, {180, 160}, QEventPoint::Updated}, {2, {350, 160}, QEventPoint::Updated}});
@@ -229,7 +241,14 @@ TEST_F(TouchTest, AStrokeOfATouchIsTakenBackWhenThePenOrASecondFingerArrives) {
     Tablet(QEvent::TabletLeaveProximity, {300, 300}, Qt::NoButton);
     g_now += 1000;
     View().SetZoom(1.0, 0, 0);
+    TheNote().Clear();
   }
+  // A finger's stroke that stays clears the redo list as any stroke does.
+  TheNote().BeginStroke(Point{300, 500}, PenStyle{2, 0x00800000, 0});
+  TheNote().Undo();
+  FingerDrag({{100, 100}, {150, 130}});
+  EXPECT_EQ(Strokes(), 1);
+  EXPECT_EQ(TheNote().m_pRedoFirst, nullptr);
 }
 
 TEST_F(TouchTest, TheHoverOfThePenNeverWritesNorMovesTheSelection) {
@@ -295,7 +314,7 @@ TEST_F(TouchTest, CtrlWheelAndATouchpadPinchZoomAboutThePointer) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const double zoom = View().m_dZoom;
-    const Point under = NoteAt(c.at);
+    const QPointF under = NoteAt(c.at);
     if (std::string(c.what).starts_with("ctrl")) {
       QWheelEvent e(c.at, Host()->mapToGlobal(c.at), QPoint(), QPoint(0, c.factor > 1.0 ? 120 : -120),
                     Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
@@ -306,9 +325,10 @@ TEST_F(TouchTest, CtrlWheelAndATouchpadPinchZoomAboutThePointer) {
       QApplication::sendEvent(Host(), &e);
     }
     EXPECT_NEAR(View().m_dZoom, zoom * c.factor, 1e-9);
-    const Point after = NoteAt(c.at);
-    EXPECT_NEAR(after.x, under.x, 1.0 / View().m_dZoom + 1);
-    EXPECT_NEAR(after.y, under.y, 1.0 / View().m_dZoom + 1);
+    // The same note point is under the pointer, within a pixel.
+    const QPointF now = ClientOf(under);
+    EXPECT_NEAR(now.x(), c.at.x(), 1.0);
+    EXPECT_NEAR(now.y(), c.at.y(), 1.0);
   }
 }
 

@@ -169,6 +169,8 @@ TEST_F(PaintTest, BufferingWithoutABitmapPaintsTheWindowDirectly) {
 TEST_F(PaintTest, SelectedStrokesAreOutlinedOnlyWhileThereIsALasso) {
   AddStroke(TheNote(), {{50, 100}, {200, 100}}, PenStyle{2, kBlue, 0});
   Open();
+  // Opening deselects everything; a flag set without a lasso draws nothing.
+  TheNote().m_pFirst->m_bSelected = true;
   // The outline is dashed: count over bands above and below the ink.
   auto outlinePixels = [&] {
     int count = 0;
