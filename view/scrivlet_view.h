@@ -16,6 +16,11 @@ class DrawObject;
 class Note;
 class PathEraser;
 
+struct DoublePoint {
+  double x = 0.0;
+  double y = 0.0;
+};
+
 class CScrivletView : public CScrollView {
   DECLARE_DYNCREATE(CScrivletView)
 
@@ -108,6 +113,10 @@ class CScrivletView : public CScrollView {
   void FitAll();
   void FitSelection();
   void UpdateScrollSizes();
+  // The note point at the window centre, and scrolling (as far as the range
+  // allows) to bring a note point there; the note keeps the new position.
+  DoublePoint CentreNotePoint() const;
+  void CentreOn(DoublePoint p);
 
   // Auto scroll, modes and keys.
   void UpdateAutoScroll(int y, BOOL bLift);

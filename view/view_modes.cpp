@@ -15,8 +15,13 @@ bool IsArrowKey(UINT nKey) { return nKey >= VK_LEFT && nKey <= VK_DOWN; }
 }  // namespace
 
 // The flag goes up last: moving the frame and hiding the bar resize the view,
-// and OnSize must not take those resizes for a reason to leave.
+// and OnSize must not take those resizes for a reason to leave. The command
+// also comes from a key (F11), which in full screen takes the user back.
 void CScrivletView::OnFullScreen() {
+  if (m_bFullScreen) {
+    LeaveFullScreen();
+    return;
+  }
   CFrameWnd* pFrame = GetParentFrame();
   if (pFrame == nullptr) {
     return;
@@ -81,8 +86,15 @@ void CScrivletView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     OnEraseSelection();
   } else if (IsArrowKey(nChar)) {
     SetKeyState(nChar, TRUE);
-  } else if (m_bFullScreen && nChar != VK_F21) {
-    LeaveFullScreen();
+  } else {
+    // Escape lets go of the selection, and leaves full screen as any key
+    // does. A drag under way keeps its lasso until the stylus lifts.
+    if (nChar == VK_ESCAPE && !m_bPenDown) {
+      DropSelection();
+    }
+    if (m_bFullScreen && nChar != VK_F21) {
+      LeaveFullScreen();
+    }
   }
   CScrollView::OnKeyDown(nChar, nRepCnt, nFlags);
 }

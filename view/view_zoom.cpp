@@ -61,6 +61,18 @@ void CScrivletView::ZoomAboutCentre(double dZoom) {
   SetZoom(dZoom, scroll.x, scroll.y);
 }
 
+DoublePoint CScrivletView::CentreNotePoint() const {
+  return DoublePoint{(m_ptScroll.x + m_sizeClient.cx * 0.5) / m_dZoom,
+                     (m_ptScroll.y + m_sizeClient.cy * 0.5) / m_dZoom};
+}
+
+void CScrivletView::CentreOn(DoublePoint p) {
+  const Point scroll = CentreScroll(p.x, p.y, ToSize(m_sizeClient), m_dZoom);
+  m_ptScroll = POINT{scroll.x, scroll.y};
+  UpdateScrollSizes();
+  GetNote().m_ptViewScroll = Point{m_ptScroll.x, m_ptScroll.y};
+}
+
 void CScrivletView::FitWidth() {
   Size extent;
   GetNote().GetExtent(extent);
