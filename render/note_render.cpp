@@ -35,18 +35,10 @@ void InkPass(const Note& note, CDC& dc, Point origin, double zoom, const Rect& n
 void RenderNote(const Note& note, CDC& dc, Point origin, double zoom, bool fillPaper) {
   RECT clip{};
   dc.GetClipBox(&clip);
-  RenderNotePart(note, dc, origin, zoom, fillPaper, clip);
-}
-
-void RenderNotePart(const Note& note, CDC& dc, Point origin, double zoom, bool fillPaper, const RECT& layout) {
-  RECT clip{};
-  dc.GetClipBox(&clip);
   const Rect noteClip = NoteClip(clip, origin, zoom);
   if (fillPaper || note.m_crPaper != 0x00FFFFFF) dc.FillSolidRect(&clip, note.m_crPaper);
   InkPass(note, dc, origin, zoom, noteClip, true);
-  // The ruling starts from the edges of the layout box; the clip keeps its
-  // lines inside the part drawn.
-  DrawPaper(dc, note, Rect{layout.left, layout.top, layout.right, layout.bottom}, NoteClip(layout, origin, zoom), zoom);
+  DrawPaper(dc, note, Rect{clip.left, clip.top, clip.right, clip.bottom}, origin, zoom);
   InkPass(note, dc, origin, zoom, noteClip, false);
 }
 
@@ -56,7 +48,7 @@ void RenderNoteForExport(const Note& note, CDC& dc, Point origin, double zoom) {
   const Rect noteClip = NoteClip(clip, origin, zoom);
   dc.FillSolidRect(&clip, note.m_crPaper);
   InkPass(note, dc, origin, zoom, noteClip, true);
-  DrawPaperAtNotePositions(dc, note, Rect{clip.left, clip.top, clip.right, clip.bottom}, origin, zoom);
+  DrawPaper(dc, note, Rect{clip.left, clip.top, clip.right, clip.bottom}, origin, zoom);
   InkPass(note, dc, origin, zoom, noteClip, false);
 }
 

@@ -62,8 +62,7 @@ void CScrivletView::DrawLiveStroke() {
 // Marker ink lies under the ruling and the other ink, so the newest segment
 // cannot just be drawn over the window: the box it touches is rendered again
 // (paper, marker ink, ruling, ink, then the selection overlay), through the
-// buffer when buffering is on, and only that box reaches the window. The
-// ruling is laid out for the whole client as a full redraw lays it out.
+// buffer when buffering is on, and only that box reaches the window.
 // Nothing is invalidated, so no queued paint draws the view a second time.
 void CScrivletView::RedrawMarkerTip() {
   RECT client{};
@@ -100,11 +99,11 @@ void CScrivletView::RedrawMarkerTip() {
   pDC->SelectClipRgn(&tip);
   if (m_bDoubleBuffer && m_hbmBuffer != nullptr) {
     m_dcBuffer.SelectClipRgn(&tip);
-    RenderNotePart(note, m_dcBuffer, origin, m_dZoom, true, client);
+    RenderNote(note, m_dcBuffer, origin, m_dZoom, true);
     pDC->BitBlt(box.left, box.top, box.right - box.left, box.bottom - box.top, &m_dcBuffer, box.left, box.top,
                 SRCCOPY);
   } else {
-    RenderNotePart(note, *pDC, origin, m_dZoom, true, client);
+    RenderNote(note, *pDC, origin, m_dZoom, true);
   }
   DrawSelectionOverlay(true, pDC);
   ReleaseDC(pDC);

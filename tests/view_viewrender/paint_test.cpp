@@ -193,4 +193,39 @@ TEST_F(PaintTest, SelectedStrokesAreOutlinedOnlyWhileThereIsALasso) {
   EXPECT_GT(outlinePixels(), 0);
 }
 
+// A repaint of any part of the window shows the pixels a redraw of the whole
+// window shows there, also at zooms whose ruling spacing is no whole number
+// of pixels and with the view scrolled.
+TEST_F(PaintTest, APartialRepaintMatchesTheFullRedraw) {
+  const struct {
+    double zoom;
+    int scrollY;
+  } zooms[] = {{1.5, 0}, {0.75, 0}, {0.37, 0}, {1.5, 331}, {0.75, 97}};
+  const RECT boxes[] = {{37, 41, 190, 133}, {0, 101, 300, 104}, {151, 0, 152, 240}, {5, 177, 299, 239}};
+  AddStroke(TheNote(), {{10, 10}, {3000, 3000}}, PenStyle{2, kBlue, 0});
+  Open();
+  SetClientSize(300, 240);
+  View().m_bDoubleBuffer = TRUE;
+  for (PaperKind kind : {1, 2, 3, 4}) {
+    TheNote().m_nPaper = kind;
+    for (const auto& z : zooms) {
+      View().SetZoom(z.zoom, 0, z.scrollY);
+      AfxPumpMessagesForTesting();
+      std::vector<COLORREF> full;
+      for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 300; ++x) full.push_back(WindowPixel(x, y));
+      for (const RECT& box : boxes) {
+        FillWindow(kGreen);
+        View().InvalidateRect(&box, FALSE);
+        View().UpdateWindow();
+        int differing = 0;
+        for (int y = box.top; y < box.bottom; ++y)
+          for (int x = box.left; x < box.right; ++x) differing += WindowPixel(x, y) != full[size_t(y) * 300 + x];
+        EXPECT_EQ(differing, 0) << "paper " << kind << " zoom " << z.zoom << " scrolled " << z.scrollY << " box "
+                                << box.left << "," << box.top << "," << box.right << "," << box.bottom;
+      }
+    }
+  }
+}
+
 }  // namespace
