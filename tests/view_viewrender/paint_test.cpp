@@ -228,4 +228,43 @@ TEST_F(PaintTest, APartialRepaintMatchesTheFullRedraw) {
   }
 }
 
+// A tap is drawn as a dot, which a repaint of any strip across it shows as a
+// full redraw does, at every zoom and pen width: the dot stays inside the
+// bounds a partial repaint picks the strokes by.
+TEST_F(PaintTest, AStripRepaintAcrossADotMatchesTheFullRedraw) {
+  const double zooms[] = {0.1, 0.25, 0.37, 0.5, 0.75, 1.0, 2.0};
+  const int widths[] = {2, 5, 10, 40};
+  Open();
+  SetClientSize(300, 240);
+  View().m_bDoubleBuffer = TRUE;
+  for (int width : widths) {
+    for (double zoom : zooms) {
+      TheNote().Clear();
+      // A note position that lands between pixels at most zooms.
+      const Point at{RoundToInt(151 / zoom) + 1, RoundToInt(119 / zoom) + 1};
+      AddStroke(TheNote(), {at}, PenStyle{width, kBlue, 0});
+      View().SetZoom(zoom, 0, 0);
+      AfxPumpMessagesForTesting();
+      const int cx = RoundToInt(at.x * zoom), cy = RoundToInt(at.y * zoom);
+      std::vector<COLORREF> full;
+      for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 300; ++x) full.push_back(WindowPixel(x, y));
+      // Strips out to a few pixels beyond the widest dot of this pen.
+      const int reach = width / 2 + RoundToInt(width * zoom) + 3;
+      int differing = 0;
+      for (int d = -reach; d <= reach; ++d) {
+        const RECT strips[] = {{0, cy + d, 300, cy + d + 1}, {cx + d, 0, cx + d + 1, 240}};
+        for (const RECT& strip : strips) {
+          FillWindow(kGreen);
+          View().InvalidateRect(&strip, FALSE);
+          View().UpdateWindow();
+          for (int y = strip.top; y < strip.bottom; ++y)
+            for (int x = strip.left; x < strip.right; ++x) differing += WindowPixel(x, y) != full[size_t(y) * 300 + x];
+        }
+      }
+      EXPECT_EQ(differing, 0) << "width " << width << " zoom " << zoom;
+    }
+  }
+}
+
 }  // namespace
