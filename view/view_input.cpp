@@ -109,16 +109,22 @@ void CScrivletView::RedrawMarkerTip() {
   ReleaseDC(pDC);
 }
 
+// The whole client is drawn at once, so nothing is left for a paint: a
+// queued one would only draw the same picture again (twice the work of every
+// move of a selection or a marker). Without a window DC the paint does it.
 void CScrivletView::RedrawBuffered() {
+  CDC* pDC = GetDC();
+  if (pDC == nullptr) {
+    InvalidateRect(nullptr, FALSE);
+    return;
+  }
+  // Validated before the drawing: an erase still pending must not cover it.
+  ValidateRect(nullptr);
   const BOOL bWasBuffered = m_bDoubleBuffer;
   m_bDoubleBuffer = TRUE;
-  InvalidateRect(nullptr, FALSE);
-  CDC* pDC = GetDC();
-  if (pDC != nullptr) {
-    OnDraw(pDC);
-    ReleaseDC(pDC);
-  }
+  OnDraw(pDC);
   m_bDoubleBuffer = bWasBuffered;
+  ReleaseDC(pDC);
 }
 
 void CScrivletView::OnLButtonDown(UINT nFlags, CPoint point) {
