@@ -267,6 +267,35 @@ TEST_F(SelectionTest, AMoveStepDrawsTheViewOnceAndLeavesNoPaint) {
   Up(151, 137);
 }
 
+// A zoom change with the stylus still dragging the selection ends the drag
+// with what it moved: the selection stays where it was put, the rest of the
+// gesture moves nothing, and Undo takes back that one step.
+TEST_F(SelectionTest, AZoomChangeDuringADragEndsIt) {
+  const std::vector<Point> ink{{100, 100}, {140, 120}};
+  AddStroke(ink);
+  for (UINT zoom : {ID_VIEW_ZOOMIN, ID_VIEW_ZOOMOUT, ID_VIEW_ZOOM200, ID_VIEW_ZOOM50}) {
+    View().DropSelection();
+    View().SetZoom(1.0, 0, 0);
+    Lasso(80, 80, 160, 140);
+    ASSERT_NE(View().m_pSelection, nullptr) << zoom;
+    Down(120, 110);
+    ASSERT_TRUE(View().m_bMovingSelection) << zoom;
+    Move(130, 115);
+    ASSERT_EQ(PointsOf(TheNote().m_pFirst), Shifted(ink, 10, 5)) << zoom;
+    const Rect lasso = View().m_pSelection->m_rcBounds;
+    Command(zoom);
+    EXPECT_FALSE(View().m_bMovingSelection) << zoom;
+    Move(140, 125);
+    Move(60, 40);
+    Up(60, 40);
+    EXPECT_EQ(PointsOf(TheNote().m_pFirst), Shifted(ink, 10, 5)) << zoom;
+    ASSERT_NE(View().m_pSelection, nullptr) << zoom;
+    EXPECT_EQ(View().m_pSelection->m_rcBounds, lasso) << zoom;
+    Command(ID_EDIT_UNDO);
+    EXPECT_EQ(PointsOf(TheNote().m_pFirst), ink) << zoom;
+  }
+}
+
 struct MoveCase {
   double zoom;
   int step;   // client pixels per move message, right and down (or left and up)
