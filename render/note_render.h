@@ -7,8 +7,9 @@
 #include "platform/gdi/cdc.h"
 
 // Draws over the DC's clip box only; a part drawn alone shows the pixels a
-// drawing of the whole window shows there. fillPaper: the DC's old contents must be
-// covered (the off-screen buffer); without it a white paper is not filled.
+// drawing of the whole window shows there. fillPaper: the DC's old contents
+// must be covered (the off-screen buffer); without it a white paper is not
+// filled.
 void RenderNote(const Note& note, CDC& dc, Point origin, double zoom, bool fillPaper);
 // The whole picture in one pass, as the image export draws it: the same
 // layers over the clip box, always filled with the paper.
