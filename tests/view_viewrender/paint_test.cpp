@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/gdi/device_context.h"
+#include "platform/gdi/smooth_raster.h"
 #include "platform/ui/message_loop.h"
 #include "view_fixture.h"
 
@@ -206,7 +207,11 @@ TEST_F(PaintTest, APartialRepaintMatchesTheFullRedraw) {
   Open();
   SetClientSize(300, 240);
   View().m_bDoubleBuffer = TRUE;
-  for (PaperKind kind : {1, 2, 3, 4}) {
+  // Each paper kind, with aliased and then with smooth ink.
+  for (int run = 0; run < 8; ++run) {
+    const bool smooth = run >= 4;
+    const PaperKind kind = run % 4 + 1;
+    SetSmoothInk(smooth);
     TheNote().m_nPaper = kind;
     for (const auto& z : zooms) {
       View().SetZoom(z.zoom, 0, z.scrollY);
@@ -221,11 +226,13 @@ TEST_F(PaintTest, APartialRepaintMatchesTheFullRedraw) {
         int differing = 0;
         for (int y = box.top; y < box.bottom; ++y)
           for (int x = box.left; x < box.right; ++x) differing += WindowPixel(x, y) != full[size_t(y) * 300 + x];
-        EXPECT_EQ(differing, 0) << "paper " << kind << " zoom " << z.zoom << " scrolled " << z.scrollY << " box "
-                                << box.left << "," << box.top << "," << box.right << "," << box.bottom;
+        EXPECT_EQ(differing, 0) << "smooth " << smooth << " paper " << kind << " zoom " << z.zoom << " scrolled "
+                                << z.scrollY << " box " << box.left << "," << box.top << "," << box.right << ","
+                                << box.bottom;
       }
     }
   }
+  SetSmoothInk(false);
 }
 
 // A tap is drawn as a dot, which a repaint of any strip across it shows as a
@@ -237,7 +244,11 @@ TEST_F(PaintTest, AStripRepaintAcrossADotMatchesTheFullRedraw) {
   Open();
   SetClientSize(300, 240);
   View().m_bDoubleBuffer = TRUE;
-  for (int width : widths) {
+  // Each width, with aliased and then with smooth ink.
+  for (int run = 0; run < 8; ++run) {
+    const bool smooth = run >= 4;
+    const int width = widths[run % 4];
+    SetSmoothInk(smooth);
     for (double zoom : zooms) {
       TheNote().Clear();
       // A note position that lands between pixels at most zooms.
@@ -262,9 +273,10 @@ TEST_F(PaintTest, AStripRepaintAcrossADotMatchesTheFullRedraw) {
             for (int x = strip.left; x < strip.right; ++x) differing += WindowPixel(x, y) != full[size_t(y) * 300 + x];
         }
       }
-      EXPECT_EQ(differing, 0) << "width " << width << " zoom " << zoom;
+      EXPECT_EQ(differing, 0) << "smooth " << smooth << " width " << width << " zoom " << zoom;
     }
   }
+  SetSmoothInk(false);
 }
 
 }  // namespace
