@@ -233,6 +233,69 @@ TEST_F(SelectionTest, MovingRepaintsTheSelectionAtItsNewPlace) {
   EXPECT_EQ(Pixel(125, 100), 0x000000FFu);
 }
 
+// A move step draws the whole view once and leaves nothing for a paint:
+// what it shows is a full redraw's picture, and it stays until the next step.
+TEST_F(SelectionTest, AMoveStepDrawsTheViewOnceAndLeavesNoPaint) {
+  TheNote().m_nPaper = 3;
+  AddStroke({{100, 100}, {140, 100}}, 4);
+  AddStroke({{300, 200}, {340, 260}}, 4);
+  View().RedrawNow();
+  Lasso(80, 80, 160, 120);
+  AfxPumpMessagesForTesting();
+  Down(120, 110);
+  Move(151, 137);
+  RECT update{};
+  EXPECT_FALSE(View().GetUpdateRect(&update, FALSE)) << "a paint is left queued";
+  const RECT client{0, 0, 400, 300};
+  std::vector<COLORREF> shown;
+  for (int y = client.top; y < client.bottom; ++y)
+    for (int x = client.left; x < client.right; ++x) shown.push_back(Pixel(x, y));
+  Smudge(RECT{360, 10, 370, 20}, 0x000000FF);
+  AfxPumpMessagesForTesting();
+  EXPECT_EQ(Pixel(365, 15), 0x000000FFu) << "the view was drawn a second time";
+
+  // The step draws through the 16-bit buffer; so does this redraw.
+  View().m_bDoubleBuffer = TRUE;
+  View().RedrawNow();
+  AfxPumpMessagesForTesting();
+  View().m_bDoubleBuffer = FALSE;
+  int differing = 0;
+  for (int y = client.top; y < client.bottom; ++y)
+    for (int x = client.left; x < client.right; ++x)
+      differing += Pixel(x, y) != shown[size_t(y - client.top) * 400 + size_t(x - client.left)];
+  EXPECT_EQ(differing, 0) << "the step's picture is not the full redraw's";
+  Up(151, 137);
+}
+
+// A zoom change with the stylus still dragging the selection ends the drag
+// with what it moved: the selection stays where it was put, the rest of the
+// gesture moves nothing, and Undo takes back that one step.
+TEST_F(SelectionTest, AZoomChangeDuringADragEndsIt) {
+  const std::vector<Point> ink{{100, 100}, {140, 120}};
+  AddStroke(ink);
+  for (UINT zoom : {ID_VIEW_ZOOMIN, ID_VIEW_ZOOMOUT, ID_VIEW_ZOOM200, ID_VIEW_ZOOM50}) {
+    View().DropSelection();
+    View().SetZoom(1.0, 0, 0);
+    Lasso(80, 80, 160, 140);
+    ASSERT_NE(View().m_pSelection, nullptr) << zoom;
+    Down(120, 110);
+    ASSERT_TRUE(View().m_bMovingSelection) << zoom;
+    Move(130, 115);
+    ASSERT_EQ(PointsOf(TheNote().m_pFirst), Shifted(ink, 10, 5)) << zoom;
+    const Rect lasso = View().m_pSelection->m_rcBounds;
+    Command(zoom);
+    EXPECT_FALSE(View().m_bMovingSelection) << zoom;
+    Move(140, 125);
+    Move(60, 40);
+    Up(60, 40);
+    EXPECT_EQ(PointsOf(TheNote().m_pFirst), Shifted(ink, 10, 5)) << zoom;
+    ASSERT_NE(View().m_pSelection, nullptr) << zoom;
+    EXPECT_EQ(View().m_pSelection->m_rcBounds, lasso) << zoom;
+    Command(ID_EDIT_UNDO);
+    EXPECT_EQ(PointsOf(TheNote().m_pFirst), ink) << zoom;
+  }
+}
+
 struct MoveCase {
   double zoom;
   int step;   // client pixels per move message, right and down (or left and up)
