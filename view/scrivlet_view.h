@@ -191,6 +191,7 @@ class CScrivletView : public CScrollView {
   void DrawLiveStroke();
   void RecordDragStep();
   void FollowTurn(const DrawObject* pStep);
+  void FollowStep(const DrawObject* pStep, bool bHadInk, const Rect& inkBefore);
   void MoveSelectionWith(CPoint s);
   void ResizeSelectionTo(Point p);
   // A marker move: the box around the newest segment, through the buffer.
