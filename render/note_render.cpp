@@ -1,5 +1,10 @@
 #include "render/note_render.h"
 
+#include <cmath>
+#include <cstdint>
+
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/smooth_raster.h"
 #include "render/paper.h"
 #include "render/pen_cache.h"
 
@@ -18,10 +23,12 @@ bool Reaches(const DrawObject& o, const Rect& c) {
   return !(o.OuterBottom() < c.top || o.OuterTop() > c.bottom || o.OuterRight() < c.left || o.OuterLeft() > c.right);
 }
 
-void InkPass(const Note& note, CDC& dc, Point origin, double zoom, const Rect& noteClip, bool markers) {
+// skip: an object left out (the stroke in progress, drawn live after).
+void InkPass(const Note& note, CDC& dc, Point origin, double zoom, const Rect& noteClip, bool markers,
+             const DrawObject* skip = nullptr) {
   const PenStyle* last = nullptr;
   for (const DrawObject* o = note.m_pFirst; o != nullptr; o = o->m_pNext) {
-    if ((o->m_pen.marker != 0) != markers || !Reaches(*o, noteClip)) continue;
+    if ((o->m_pen.marker != 0) != markers || o == skip || !Reaches(*o, noteClip)) continue;
     if (last == nullptr || !SamePen(o->m_pen, *last)) {
       SelectStrokePen(o->m_pen, dc, zoom);
       last = &o->m_pen;
@@ -30,27 +37,64 @@ void InkPass(const Note& note, CDC& dc, Point origin, double zoom, const Rect& n
   }
 }
 
+// On a DC whose units are several surface pixels (a window at a device
+// pixel ratio) the note is drawn at the surface's own resolution: in surface
+// pixels, at the zoom times the ratio. Undone by the destructor.
+class NativeResolution {
+ public:
+  NativeResolution(CDC& dc, Point& origin, double& zoom, RECT* layout) : m_dc(dc.m_hDC) {
+    if (m_dc == nullptr || m_dc->DeviceScale() == 1.0 || m_dc->NativePixels()) {
+      m_dc = nullptr;
+      return;
+    }
+    const double s = m_dc->DeviceScale();
+    // The same places as the DC maps units to (nearest pixel, halves up).
+    const auto map = [s](LONG v) { return static_cast<std::int32_t>(std::floor(v * s + 0.5)); };
+    origin = Point{map(origin.x), map(origin.y)};
+    if (layout != nullptr) *layout = RECT{map(layout->left), map(layout->top), map(layout->right), map(layout->bottom)};
+    zoom *= s;
+    m_dc->SetNativePixels(true);
+  }
+  ~NativeResolution() {
+    if (m_dc != nullptr) m_dc->SetNativePixels(false);
+  }
+  NativeResolution(const NativeResolution&) = delete;
+  NativeResolution& operator=(const NativeResolution&) = delete;
+
+ private:
+  HDC m_dc;
+};
+
+void Render(const Note& note, CDC& dc, Point origin, double zoom, bool fillPaper, RECT layout,
+            const DrawObject* skip) {
+  NativeResolution native(dc, origin, zoom, &layout);
+  RECT clip{};
+  dc.GetClipBox(&clip);
+  const Rect noteClip = NoteClip(clip, origin, zoom);
+  // Smooth ink blends with what lies under it, so the old picture must go
+  // first: drawn over itself its edges would darken.
+  if (fillPaper || note.m_crPaper != 0x00FFFFFF || SmoothInk()) dc.FillSolidRect(&clip, note.m_crPaper);
+  InkPass(note, dc, origin, zoom, noteClip, true, skip);
+  // The ruling starts from the edges of the layout box; the clip keeps its
+  // lines inside the part drawn.
+  DrawPaper(dc, note, Rect{layout.left, layout.top, layout.right, layout.bottom}, NoteClip(layout, origin, zoom), zoom);
+  InkPass(note, dc, origin, zoom, noteClip, false, skip);
+}
+
 }  // namespace
 
 void RenderNote(const Note& note, CDC& dc, Point origin, double zoom, bool fillPaper) {
   RECT clip{};
   dc.GetClipBox(&clip);
-  RenderNotePart(note, dc, origin, zoom, fillPaper, clip);
+  Render(note, dc, origin, zoom, fillPaper, clip, nullptr);
 }
 
 void RenderNotePart(const Note& note, CDC& dc, Point origin, double zoom, bool fillPaper, const RECT& layout) {
-  RECT clip{};
-  dc.GetClipBox(&clip);
-  const Rect noteClip = NoteClip(clip, origin, zoom);
-  if (fillPaper || note.m_crPaper != 0x00FFFFFF) dc.FillSolidRect(&clip, note.m_crPaper);
-  InkPass(note, dc, origin, zoom, noteClip, true);
-  // The ruling starts from the edges of the layout box; the clip keeps its
-  // lines inside the part drawn.
-  DrawPaper(dc, note, Rect{layout.left, layout.top, layout.right, layout.bottom}, NoteClip(layout, origin, zoom), zoom);
-  InkPass(note, dc, origin, zoom, noteClip, false);
+  Render(note, dc, origin, zoom, fillPaper, layout, nullptr);
 }
 
 void RenderNoteForExport(const Note& note, CDC& dc, Point origin, double zoom) {
+  NativeResolution native(dc, origin, zoom, nullptr);
   RECT clip{};
   dc.GetClipBox(&clip);
   const Rect noteClip = NoteClip(clip, origin, zoom);
@@ -63,6 +107,15 @@ void RenderNoteForExport(const Note& note, CDC& dc, Point origin, double zoom) {
 void DrawStrokeInProgress(const Note& note, CDC& dc, Point origin, double zoom) {
   const DrawObject* o = note.m_pLast;
   if (o == nullptr) return;
+  if (SmoothInk() && o->m_pen.marker == 0) {
+    // Smooth ink cannot be drawn over itself: the clip box is drawn afresh,
+    // the ruling laid out as over the whole window and the stroke last, as
+    // ink is, so that it has the pixels a repaint of the window gives there.
+    RECT layout = dc.m_hDC != nullptr ? dc.m_hDC->BaseClip() : RECT{};
+    if (layout.left >= layout.right || layout.top >= layout.bottom) dc.GetClipBox(&layout);
+    Render(note, dc, origin, zoom, true, layout, o);
+  }
+  NativeResolution native(dc, origin, zoom, nullptr);
   SelectStrokePen(o->m_pen, dc, zoom);
   o->DrawLive(dc, origin, zoom);
 }

@@ -42,6 +42,8 @@ inline constexpr UINT ID_EDIT_ERASE = 32814;
 inline constexpr UINT ID_VIEW_TOUCHWRITES = 32830;
 inline constexpr UINT ID_EXPORT_PNG = 32840;
 inline constexpr UINT ID_EXPORT_PDF = 32841;
+// Smooth ink: antialiased strokes.
+inline constexpr UINT ID_VIEW_SMOOTHINK = 32850;
 
 // Timers of the note view, both ticking every 10 ms.
 inline constexpr UINT TIMER_AUTO_SCROLL = 1;

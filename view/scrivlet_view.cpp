@@ -1,6 +1,7 @@
 #include "view/scrivlet_view.h"
 
 #include "model/path_eraser.h"
+#include "platform/gdi/smooth_raster.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/command_bar.h"
 #include "storage/doc/scrivlet_doc.h"
@@ -47,6 +48,7 @@ BEGIN_MESSAGE_MAP(CScrivletView, CScrollView)
   ON_COMMAND(ID_PAPER_CHEQUERED, &CScrivletView::OnPaperChequered)
   ON_COMMAND(ID_PAPER_QUADRILLED, &CScrivletView::OnPaperQuadrilled)
   ON_COMMAND(ID_VIEW_DOUBLEBUFFER, &CScrivletView::OnDoubleBuffer)
+  ON_COMMAND(ID_VIEW_SMOOTHINK, &CScrivletView::OnSmoothInk)
   ON_COMMAND(ID_EDIT_ROTATELEFT, &CScrivletView::OnRotateLeft)
   ON_COMMAND(ID_EDIT_ROTATERIGHT, &CScrivletView::OnRotateRight)
   ON_COMMAND(ID_TOOLS_YELLOWMARKER, &CScrivletView::OnYellowMarker)
@@ -118,11 +120,14 @@ int CScrivletView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   const int result = CScrollView::OnCreate(lpCreateStruct);
   if (result != -1) {
     SHDoneButton(m_hWnd, SHDB_SHOW);
+    // The note is drawn at the screen's resolution, its geometry in client units.
+    UseDevicePixels();
   }
   UpdatePenMarks(ID_TOOLS_BLUEPEN);
   // The frame and its menu outlive the views: a view before this one may
   // have left buffering checked, which nothing else sets back.
   CheckFrameMenuItem(ID_VIEW_DOUBLEBUFFER, m_bDoubleBuffer != FALSE);
+  CheckFrameMenuItem(ID_VIEW_SMOOTHINK, SmoothInk());
   CheckFrameButton(ID_TOOLS_AUTOSCROLL, TRUE);
   SetTimer(TIMER_KEY_SCROLL, TIMER_PERIOD_MS, nullptr);
   AddClipboardFormatListener(this);

@@ -230,6 +230,7 @@ class CScrivletView : public CScrollView {
   void OnPaperChequered();
   void OnPaperQuadrilled();
   void OnDoubleBuffer();
+  void OnSmoothInk();
   void OnRotateLeft();
   void OnRotateRight();
   void OnYellowMarker();

@@ -1,6 +1,9 @@
 // Painting: the note through the optional off-screen buffer, and the
 // selection overlay on top.
+#include <cmath>
+
 #include "model/note.h"
+#include "platform/gdi/device_context.h"
 #include "render/note_render.h"
 #include "view/scrivlet_view.h"
 
@@ -47,14 +50,17 @@ void CScrivletView::OnSize(UINT nType, int cx, int cy) {
 
   CDC* pWindowDC = GetDC();
   m_dcBuffer.CreateCompatibleDC(pWindowDC);
+  // On a screen with a device pixel ratio the buffer has the window's pixels,
+  // its DC the window's units.
+  const double ratio = pWindowDC != nullptr ? pWindowDC->m_hDC->DeviceScale() : 1.0;
   if (pWindowDC != nullptr) {
     ReleaseDC(pWindowDC);
   }
 
   BITMAPINFO info{};
   info.bmiHeader.biSize = 40;
-  info.bmiHeader.biWidth = cx;
-  info.bmiHeader.biHeight = cy;  // positive: bottom-up rows
+  info.bmiHeader.biWidth = static_cast<LONG>(std::ceil(cx * ratio));
+  info.bmiHeader.biHeight = static_cast<LONG>(std::ceil(cy * ratio));  // positive: bottom-up rows
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 16;
   info.bmiHeader.biCompression = BI_RGB;

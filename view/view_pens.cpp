@@ -2,7 +2,9 @@
 #include <iterator>
 
 #include "model/note.h"
+#include "platform/gdi/smooth_raster.h"
 #include "storage/doc/scrivlet_doc.h"
+#include "view/app_options.h"
 #include "view/command_ids.h"
 #include "view/scrivlet_view.h"
 #include "view/custom_pen_prompt.h"
@@ -117,4 +119,14 @@ void CScrivletView::OnPaperQuadrilled() { TakePaper(*this, 4); }
 void CScrivletView::OnDoubleBuffer() {
   m_bDoubleBuffer = !m_bDoubleBuffer;
   CheckFrameMenuItem(ID_VIEW_DOUBLEBUFFER, m_bDoubleBuffer != FALSE);
+}
+
+// One mode for the whole program, kept in the options; the note is drawn
+// again at once in the new one.
+void CScrivletView::OnSmoothInk() {
+  SetSmoothInk(!SmoothInk());
+  g_options.smooth_ink = SmoothInk() ? 1 : 0;
+  SaveOptions();
+  CheckFrameMenuItem(ID_VIEW_SMOOTHINK, SmoothInk());
+  RedrawNow();
 }

@@ -1,4 +1,5 @@
 // scrivlet export NOTE.qin [-o OUT] [--format svg|png|pdf] [--zoom Z] [--page a4|letter] [--paper|--no-paper]
+//                         [--smooth|--aliased]
 #include <unistd.h>
 
 #include <cctype>
@@ -20,6 +21,7 @@
 #include "storage/svg_file.h"
 
 #ifdef SCRIVLET_WITH_PNG
+#include "platform/gdi/smooth_raster.h"
 #include "render/png_export.h"
 #endif
 #ifdef SCRIVLET_WITH_PDF
@@ -30,14 +32,15 @@ namespace {
 
 const char kExportHelp[] =
     "Usage: scrivlet export NOTE.qin [-o OUT] [--format svg|png|pdf] [--zoom Z]\n"
-    "                       [--page a4|letter] [--paper | --no-paper]\n"
+    "                       [--page a4|letter] [--paper | --no-paper] [--smooth | --aliased]\n"
     "Writes the note as an SVG image, a PNG image or a PDF document. OUT\n"
     "defaults to NOTE with the extension of the format; '-o -' writes SVG or PDF\n"
     "to standard output. The format follows --format, else the extension of OUT\n"
     "(.png, .pdf; anything else is SVG). --zoom scales PNG output. --page splits\n"
     "a PDF into A4 or Letter pages that the note's width fills; by default it is\n"
     "one page as large as the ink. --paper draws the paper's colour and ruling:\n"
-    "SVG comes without it unless asked, PDF and PNG with it unless --no-paper.\n";
+    "SVG comes without it unless asked, PDF and PNG with it unless --no-paper.\n"
+    "PNG ink has smooth edges; --aliased draws it with whole pixels only.\n";
 
 // What the command line settled on, for the writer of the format.
 struct ExportRequest {
@@ -46,6 +49,7 @@ struct ExportRequest {
   double zoom = 1.0;
   std::string page;  // "" (one page for the ink), "a4" or "letter"
   bool paper = false;
+  bool smooth = true;  // PNG ink with smooth edges
 };
 
 std::string LowerExtension(const std::string& path) {
@@ -99,7 +103,10 @@ bool Write(Note& note, const ExportRequest& r) {
   bool written = false;
   if (r.format == "svg") written = WriteSvg(note, r, error);
 #ifdef SCRIVLET_WITH_PNG
-  if (r.format == "png") written = ExportNotePng(note, r.zoom, r.out, error);
+  if (r.format == "png") {
+    SetSmoothInk(r.smooth);
+    written = ExportNotePng(note, r.zoom, r.out, error);
+  }
 #endif
 #ifdef SCRIVLET_WITH_PDF
   if (r.format == "pdf") written = WritePdf(note, r, error);
@@ -127,7 +134,7 @@ std::string FormatOfExtension(const std::string& path) {
 }  // namespace
 
 int RunExportCommand(int argc, char** argv, int first) {
-  auto args = ParseCliArguments("export", CliOptionTable{{"output", "format", "zoom", "page"}, {"paper", "no-paper"}},
+  auto args = ParseCliArguments("export", CliOptionTable{{"output", "format", "zoom", "page"}, {"paper", "no-paper", "smooth", "aliased"}},
                                 argc, argv, first);
   if (!args) return kCliUsage;
   if (args->help) {
@@ -165,6 +172,11 @@ int RunExportCommand(int argc, char** argv, int first) {
   if (paper && noPaper) return CliUsageError("export: --paper and --no-paper exclude each other");
   if (noPaper && r.format == "png") return CliUsageError("export: PNG images always show the paper");
   r.paper = paper || (!noPaper && r.format != "svg");
+  const bool aliased = args->flags.count("aliased") != 0, smooth = args->flags.count("smooth") != 0;
+  if (aliased && smooth) return CliUsageError("export: --smooth and --aliased exclude each other");
+  if ((aliased || smooth) && r.format != "png")
+    return CliUsageError("export: --smooth and --aliased apply to PNG output only");
+  r.smooth = !aliased;
   if (r.format == "png" && r.out == "-") return CliUsageError("export: PNG output cannot go to standard output");
   if (!Available(r.format)) {
     CliError(std::string(r.format == "png" ? "PNG" : "PDF") + " export not available");

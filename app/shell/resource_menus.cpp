@@ -101,6 +101,7 @@ std::vector<MenuResourceItem> ViewMenu() {
       Item("Write with touch", ID_VIEW_TOUCHWRITES),
       Separator(),
       Item("Double buffering", ID_VIEW_DOUBLEBUFFER),
+      Item("Smooth ink", ID_VIEW_SMOOTHINK),
   };
 }
 

@@ -38,6 +38,7 @@ const std::vector<StringResource>& ScrivletStrings() {
       {ID_PAPER_CHEQUERED, "Chequered paper\nChequered"},
       {ID_PAPER_QUADRILLED, "Quadrilled paper\nQuadrilled"},
       {ID_VIEW_DOUBLEBUFFER, "Use double-buffered display\nDouble buffering"},
+      {ID_VIEW_SMOOTHINK, "Draw ink with smooth edges\nSmooth ink"},
       {ID_EDIT_ROTATELEFT, "Rotate the drawing\nRotate left"},
       {ID_EDIT_ROTATERIGHT, "Rotate the drawing\nRotate right"},
       {ID_TOOLS_YELLOWMARKER, "Yellow marker pen\nYellow marker"},

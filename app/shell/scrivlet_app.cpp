@@ -3,7 +3,9 @@
 #include "app/shell/about_dlg.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/resources.h"
+#include "platform/core/recovery_copy.h"
 #include "platform/ui/command_line_info.h"
+#include "platform/ui/data_recovery.h"
 #include "platform/ui/doc_list_template.h"
 #include "platform/ui/message_loop.h"
 #include "storage/doc/scrivlet_doc.h"
@@ -20,7 +22,14 @@ END_MESSAGE_MAP()
 
 CScrivletApp::CScrivletApp() = default;
 
-CScrivletApp::~CScrivletApp() { SaveOptions(); }
+namespace {
+constexpr int kDefaultAutosaveSeconds = 30;
+}  // namespace
+
+CScrivletApp::~CScrivletApp() {
+  m_pRecovery.reset();
+  SaveOptions();
+}
 
 BOOL CScrivletApp::InitInstance() {
   SetRegistryKey("Brindlewick");
@@ -31,6 +40,11 @@ BOOL CScrivletApp::InitInstance() {
                                               RUNTIME_CLASS(CScrivletView),
                                               "Brindlewick Scrivlet|*.qin", "All Folders");
   AddDocTemplate(pTemplate);
+  // Read here rather than with the options: it is not written back, so the
+  // settings file keeps only what the user put there.
+  m_pRecovery = std::make_unique<CDataRecoveryHandler>(
+      RecoveryFolder("Brindlewick"), GetProfileInt("Options", "autosave_seconds", kDefaultAutosaveSeconds));
+  m_pRecovery->Watch(pTemplate);
 
   CCommandLineInfo cmdInfo;
   cmdInfo.m_nShellCommand = CCommandLineInfo::FileNothing;
@@ -43,7 +57,14 @@ BOOL CScrivletApp::InitInstance() {
       OnFileNew();
     }
   }
+  m_pRecovery->OfferRecoveredCopies();
   return TRUE;
+}
+
+void CScrivletApp::OnSessionEnd() {
+  if (m_pRecovery) {
+    m_pRecovery->SaveAndKeep();
+  }
 }
 
 void CScrivletApp::OnAppExit() { PostQuitMessage(0); }

@@ -17,8 +17,10 @@
 #include "app/shell/resources.h"
 #include "app/shell/scrivlet_app.h"
 #include "app/shell/window_size.h"
+#include "platform/core/temporary_files.h"
 #include "platform/ui/frame_wnd.h"
 #include "platform/ui/full_screen.h"
+#include "platform/ui/session_end.h"
 #include "platform/ui/message_box_ui.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/view.h"
@@ -114,10 +116,16 @@ int RunWindowProgram(int argc, char** argv) {
   InstallQtMessageBoxSink();
   RegisterScrivletResources();
 
+  // A file-size limit fails the save with a message instead of killing the
+  // window with all its unsaved changes.
+  TreatFileSizeLimitAsWriteError();
+
   CScrivletApp app;
+  HandleSessionEndSignals([&app](int) { app.OnSessionEnd(); });
   app.SetCommandLineArguments(std::vector<std::string>(argv, argv + argc));
   if (!app.InitInstance() || AfxGetMainWnd() == nullptr) {
     const int status = app.ExitInstance();
+    HandleSessionEndSignals(nullptr);
     SetMessageBoxSink(nullptr);
     return status;
   }
@@ -137,6 +145,7 @@ int RunWindowProgram(int argc, char** argv) {
   if (CWnd* pOpen = AfxGetMainWnd(); pOpen != nullptr && pOpen->GetSafeHwnd() != nullptr) {
     pOpen->DestroyWindow();
   }
+  HandleSessionEndSignals(nullptr);
   SetMessageBoxSink(nullptr);
   return status;
 }

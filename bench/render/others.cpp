@@ -54,16 +54,27 @@ void QPainterPaint(const std::vector<QPolygon>& strokes, int width, bool antiali
   for (int y = 0; y <= kH; y += kRulingStep) p.drawLine(0, y, kW, y);
   p.setPen(QPen(QColor(kLine[0], kLine[1], kLine[2]), 1));
   for (int y = 0; y <= kH; y += kRulingStep) p.drawLine(0, y, kW, y);
-  // The ruling stays on whole pixels; only the ink is smoothed, the pixel
-  // centres being where our points lie.
+  // The ruling stays on whole pixels; only the ink is smoothed, centred as
+  // ours: on the pixel centre for odd widths, on its corner for even ones.
   p.setRenderHint(QPainter::Antialiasing, antialias);
-  if (antialias) p.translate(0.5, 0.5);
+  if (antialias && width % 2 != 0) p.translate(0.5, 0.5);
   p.setPen(QPen(QColor(0, 0, 255), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   for (const QPolygon& s : strokes) p.drawPolyline(s);
 }
 
-void CairoPaint(const Scene& scene, bool antialias) {
+namespace {
+cairo_surface_t* CairoSurface() {
   static cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kW, kH);
+  return surface;
+}
+}  // namespace
+
+const std::uint32_t* CairoPixels() {
+  return reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(CairoSurface()));
+}
+
+void CairoPaint(const Scene& scene, bool antialias) {
+  cairo_surface_t* surface = CairoSurface();
   cairo_t* cr = cairo_create(surface);
   cairo_set_antialias(cr, antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
   cairo_set_source_rgb(cr, 1, 1, 1);
@@ -87,9 +98,12 @@ void CairoPaint(const Scene& scene, bool antialias) {
   cairo_set_line_width(cr, scene.width);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  // Centred as our shapes: odd widths on the pixel centre, even ones on its
+  // top-left corner.
+  const double c = scene.width % 2 != 0 ? 0.5 : 0.0;
   for (const auto& s : scene.strokes) {
-    cairo_move_to(cr, s[0].x + 0.5, s[0].y + 0.5);
-    for (size_t i = 1; i < s.size(); ++i) cairo_line_to(cr, s[i].x + 0.5, s[i].y + 0.5);
+    cairo_move_to(cr, s[0].x + c, s[0].y + c);
+    for (size_t i = 1; i < s.size(); ++i) cairo_line_to(cr, s[i].x + c, s[i].y + c);
     cairo_stroke(cr);
   }
   cairo_destroy(cr);

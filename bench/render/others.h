@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QPolygon>
+#include <cstdint>
 #include <vector>
 
 #include "scenes.h"
@@ -19,3 +20,5 @@ double CairoMs(const Scene& scene, bool antialias);
 // One repaint, for the benchmark loops.
 void QPainterPaint(const std::vector<QPolygon>& strokes, int width, bool antialias);
 void CairoPaint(const Scene& scene, bool antialias);
+// The 480 x 640 picture of the last CairoPaint, 0x00RRGGBB rows top-down.
+const std::uint32_t* CairoPixels();

@@ -13,6 +13,8 @@
 #include "platform/core/archive.h"
 #include "platform/core/file.h"
 #include "platform/gdi/cdc.h"
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/smooth_raster.h"
 #include "platform/gdi/surface_dc.h"
 #include "render/note_render.h"
 #include "render/pen_cache.h"
@@ -202,6 +204,115 @@ void BM_Cairo_Dense(benchmark::State& state) {
   for (auto _ : state) CairoPaint(scene, state.range(1) != 0);
 }
 BENCHMARK(BM_Cairo_Dense)->Args({1, 0})->Args({4, 0})->Args({4, 1})->Unit(benchmark::kMillisecond);
+
+// Smooth ink: our repaint in the smooth mode beside cairo's default
+// antialiasing and QPainter's, with the same strokes, round caps and joins;
+// our aliased figure beside it. The quality counter is the share of pixels
+// within 24 / 255 in every channel of cairo's picture.
+double WithinOfCairo(const std::vector<std::uint32_t>& ours) {
+  const std::uint32_t* theirs = CairoPixels();
+  long close = 0;
+  for (size_t i = 0; i < ours.size(); ++i) {
+    bool near = true;
+    for (int shift = 0; shift < 24; shift += 8) {
+      const int a = int((ours[i] >> shift) & 0xFF), b = int((theirs[i] >> shift) & 0xFF);
+      near = near && (a > b ? a - b : b - a) <= 24;
+    }
+    close += near ? 1 : 0;
+  }
+  return double(close) / double(ours.size());
+}
+
+void OursSmoothAgainstOthers(benchmark::State& state, const Scene& scene) {
+  auto note = LinesNote(scene);
+  View view;
+  const RECT all{0, 0, kW, kH};
+  SetSmoothInk(true);
+  view.Paint(*note, all, 1.0, Point{0, 0});  // the pen's coverage tables
+  for (auto _ : state) {
+    view.Paint(*note, all, 1.0, Point{0, 0});
+    benchmark::ClobberMemory();
+  }
+  const double smooth = BestMs([&] { view.Paint(*note, all, 1.0, Point{0, 0}); });
+  CairoPaint(scene, true);
+  state.counters["within_24_of_cairo_aa"] = WithinOfCairo(view.pixels);
+  SetSmoothInk(false);
+  const double aliased = BestMs([&] { view.Paint(*note, all, 1.0, Point{0, 0}); });
+  const double qpa = QPainterMs(QtPolylines(scene), scene.width, true), caa = CairoMs(scene, true);
+  state.counters["ours_smooth_ms"] = smooth;
+  state.counters["ours_aliased_ms"] = aliased;
+  state.counters["qpainter_aa_ms"] = qpa;
+  state.counters["cairo_aa_ms"] = caa;
+  state.counters["x_faster_best_aa"] = std::min(qpa, caa) / smooth;
+}
+
+void BM_Ours_Smooth_Dense(benchmark::State& state) {
+  OursSmoothAgainstOthers(state, DensePage(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_Ours_Smooth_Dense)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+
+void BM_Ours_Smooth_Handwriting(benchmark::State& state) {
+  OursSmoothAgainstOthers(state, Handwriting(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_Ours_Smooth_Handwriting)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// The same repaints on a screen of device pixel ratio 2: a 480 x 640 client
+// of 960 x 1280 pixels, the note drawn at zoom 2 through a buffer of the
+// window's pixels. Arguments: page (0 dense, 1 handwriting), width, smooth.
+struct RatioView {
+  explicit RatioView(double ratio)
+      : w(static_cast<int>(kW * ratio)), h(static_cast<int>(kH * ratio)),
+        pixels(static_cast<size_t>(w * h), 0xFFFFFFFFu) {
+    BITMAPINFO info{};
+    info.bmiHeader = BITMAPINFOHEADER{40, w, h, 1, 16, BI_RGB, 0, 0, 0, 0, 0};
+    bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, nullptr, nullptr, 0);
+    window = CreateSurfaceDC(PixelSurface{pixels.data(), w, h, w * 4, PixelFormat::Xrgb32}, RECT{0, 0, kW, kH});
+    window->SetDeviceScale(ratio);
+    buffer.CreateCompatibleDC(CDC::FromHandle(window));
+    buffer.SelectObject(bitmap);
+  }
+  ~RatioView() {
+    DeleteDC(window);
+    buffer.DeleteDC();
+    DeleteObject(bitmap);
+  }
+  void Paint(const Note& note) {
+    const RECT box{0, 0, kW, kH};
+    CRgn rgn;
+    rgn.CreateRectRgnIndirect(&box);
+    buffer.SelectClipRgn(&rgn);
+    RenderNote(note, buffer, Point{0, 0}, 1.0, true);
+    CDC::FromHandle(window)->BitBlt(0, 0, kW, kH, &buffer, 0, 0, SRCCOPY);
+  }
+  int w, h;
+  std::vector<std::uint32_t> pixels;
+  HBITMAP bitmap = nullptr;
+  CDC buffer;
+  HDC window = nullptr;
+};
+
+void BM_Ours_Ratio2(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(1));
+  auto note = LinesNote(state.range(0) == 0 ? DensePage(width) : Handwriting(width));
+  SetSmoothInk(state.range(2) != 0);
+  RatioView hi(2.0);
+  View one;
+  const RECT all{0, 0, kW, kH};
+  hi.Paint(*note);
+  for (auto _ : state) {
+    hi.Paint(*note);
+    benchmark::ClobberMemory();
+  }
+  const double at2 = BestMs([&] { hi.Paint(*note); });
+  const double at1 = BestMs([&] { one.Paint(*note, all, 1.0, Point{0, 0}); });
+  SetSmoothInk(false);
+  state.counters["ratio2_ms"] = at2;
+  state.counters["ratio1_ms"] = at1;
+  state.counters["cost_x"] = at2 / at1;
+}
+BENCHMARK(BM_Ours_Ratio2)
+    ->Args({0, 1, 0})->Args({0, 1, 1})->Args({0, 4, 1})->Args({1, 1, 0})->Args({1, 1, 1})->Args({1, 4, 1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

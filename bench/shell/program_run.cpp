@@ -24,6 +24,7 @@ ProgramRun StartProgram(const std::string& program, const std::string& folder,
     close(fds[1]);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
+    setenv("XDG_STATE_HOME", (folder + "/state").c_str(), 1);
     setenv("SCRIVLET_DOCUMENTS", (folder + "/notes").c_str(), 1);
     setenv("SCRIVLET_REPORT_FIRST_PAINT", "1", 1);
     std::vector<char*> argv{const_cast<char*>(program.c_str())};

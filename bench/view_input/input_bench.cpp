@@ -13,6 +13,7 @@
 #include "bench_view.h"
 #include "model/note.h"
 #include "model/stroke.h"
+#include "platform/gdi/smooth_raster.h"
 #include "platform/ui/message_loop.h"
 
 namespace {
@@ -96,6 +97,14 @@ void BM_WritingMove(benchmark::State& state) {
   state.counters["shown_px"] = count > 0 ? double(shown) / double(count) : 0.0;
 }
 BENCHMARK(BM_WritingMove)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The same with smooth ink, whose move draws the newest segment's box afresh.
+void BM_WritingMoveSmooth(benchmark::State& state) {
+  SetSmoothInk(true);
+  BM_WritingMove(state);
+  SetSmoothInk(false);
+}
+BENCHMARK(BM_WritingMoveSmooth)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // 2,000 random walks of 100 points each, width 4, over the page.
 void AddDensePage(Note& note) {

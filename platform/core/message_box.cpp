@@ -44,6 +44,20 @@ ScopedMessageBoxSink::ScopedMessageBoxSink(MessageBoxSink sink) : m_previous(Set
 
 ScopedMessageBoxSink::~ScopedMessageBoxSink() { SetMessageBoxSink(std::move(m_previous)); }
 
+namespace {
+std::vector<std::u16string>& Labels() {
+  static std::vector<std::u16string> labels;
+  return labels;
+}
+}  // namespace
+
+ScopedButtonLabels::ScopedButtonLabels(std::vector<std::u16string> labels)
+    : m_previous(std::exchange(Labels(), std::move(labels))) {}
+
+ScopedButtonLabels::~ScopedButtonLabels() { Labels() = std::move(m_previous); }
+
+const std::vector<std::u16string>& CurrentButtonLabels() { return Labels(); }
+
 MessageBoxRecorder::MessageBoxRecorder()
     : m_previous(SetMessageBoxSink([this](HWND owner, std::u16string_view text, std::u16string_view caption, UINT type) {
         m_entries.push_back({owner, std::u16string(text), std::u16string(caption), type});

@@ -67,6 +67,23 @@ class ScopedMessageBoxSink {
   MessageBoxSink m_previous;
 };
 
+// Gives the buttons of the boxes shown in this scope names of their own, in
+// the order of the type's buttons (Yes, No, Cancel for MB_YESNOCANCEL); the
+// answers stay IDYES, IDNO, ... Sinks that show buttons use the names.
+class ScopedButtonLabels {
+ public:
+  explicit ScopedButtonLabels(std::vector<std::u16string> labels);
+  ~ScopedButtonLabels();
+  ScopedButtonLabels(const ScopedButtonLabels&) = delete;
+  ScopedButtonLabels& operator=(const ScopedButtonLabels&) = delete;
+
+ private:
+  std::vector<std::u16string> m_previous;
+};
+
+// Empty outside a ScopedButtonLabels.
+const std::vector<std::u16string>& CurrentButtonLabels();
+
 // For tests: records every box shown while it lives and answers m_nAnswer
 // (or the box's default button when m_nAnswer is 0).
 class MessageBoxRecorder {

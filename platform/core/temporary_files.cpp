@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -68,6 +69,16 @@ pid_t OwnerOf(const char* name) {
   return *p == '-' ? pid_t(pid) : 0;
 }
 
+constexpr int kCleanupSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+sigset_t BlockCleanupSignals() {
+  sigset_t block, previous;
+  sigemptyset(&block);
+  for (int sig : kCleanupSignals) sigaddset(&block, sig);
+  ::pthread_sigmask(SIG_BLOCK, &block, &previous);
+  return previous;
+}
+
 bool ProcessIsGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
 
 }  // namespace
@@ -84,15 +95,21 @@ int CreateTemporaryFile(const fs::path& folder, mode_t mode, fs::path& name) {
     file += std::to_string(seed() & 0xFFFFFF);
     file += kSuffix;
     name = folder / file;
+    // The signals that remove temporary files wait until the new file is
+    // registered, so none can end the program between its creation and the
+    // moment the handler knows it.
+    const sigset_t previous = BlockCleanupSignals();
     const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    const int error = errno;
+    if (fd >= 0) Register(name);
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     if (fd >= 0) {
       // The lock tells a cleaner in another process (or another PID
       // namespace) that this file is still being written.
       ::flock(fd, LOCK_EX | LOCK_NB);
-      Register(name);
       return fd;
     }
-    if (errno != EEXIST) CFileException::ThrowErrno(errno, name);
+    if (error != EEXIST) CFileException::ThrowErrno(error, name);
   }
   CFileException::ThrowErrno(EEXIST, name);
 }
@@ -132,7 +149,7 @@ void RemoveTemporaryFilesOnSignals() {
   struct sigaction action {};
   action.sa_handler = &OnSignal;
   sigemptyset(&action.sa_mask);
-  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+  for (int sig : kCleanupSignals) {
     struct sigaction previous {};
     // A signal the caller's parent told us to ignore stays ignored.
     if (::sigaction(sig, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN) continue;

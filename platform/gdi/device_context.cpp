@@ -1,6 +1,8 @@
 #include "platform/gdi/device_context.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_objects.h"
@@ -48,21 +50,55 @@ DeviceContext::~DeviceContext() {
 void DeviceContext::SetSurface(const PixelSurface& surface, POINT origin) {
   m_surface = surface;
   m_origin = origin;
-  m_baseClip = RECT{-origin.x, -origin.y, surface.width - origin.x, surface.height - origin.y};
+  m_bBaseFromSurface = true;
   UpdateClip();
 }
 
 void DeviceContext::SetBaseClip(const RECT& clip) {
   m_baseClip = clip;
+  m_bBaseFromSurface = false;
   UpdateClip();
 }
 
+void DeviceContext::SetDeviceScale(double scale) {
+  m_scale = scale > 0.0 ? scale : 1.0;
+  UpdateClip();
+}
+
+void DeviceContext::SetNativePixels(bool on) {
+  m_bNative = on;
+  UpdateClip();
+}
+
+std::int64_t DeviceContext::Map(std::int64_t v) const {
+  const double s = Active();
+  if (s == 1.0) return v;
+  return static_cast<std::int64_t>(std::floor(static_cast<double>(v) * s + 0.5));
+}
+
+RECT DeviceContext::MapOut(const RECT& r) const {
+  const double s = m_scale;
+  if (s == 1.0) return r;
+  return RECT{static_cast<LONG>(std::floor(r.left * s)), static_cast<LONG>(std::floor(r.top * s)),
+              static_cast<LONG>(std::ceil(r.right * s)), static_cast<LONG>(std::ceil(r.bottom * s))};
+}
+
 void DeviceContext::UpdateClip() {
-  RECT c = m_baseClip;
-  if (m_hasRegion) c = Intersect(c, m_regionBox);
-  if (!m_surface.IsEmpty())
-    c = Intersect(c, RECT{-m_origin.x, -m_origin.y, m_surface.width - m_origin.x, m_surface.height - m_origin.y});
-  m_clip = Empty(c) ? RECT{} : c;
+  // Clips are kept in DC units and met in surface pixels.
+  const RECT bounds{-m_origin.x, -m_origin.y, m_surface.width - m_origin.x, m_surface.height - m_origin.y};
+  RECT c = m_bBaseFromSurface ? bounds : MapOut(m_baseClip);
+  if (m_hasRegion) c = Intersect(c, MapOut(m_regionBox));
+  if (!m_surface.IsEmpty()) c = Intersect(c, bounds);
+  m_clipPx = Empty(c) ? RECT{} : c;
+  if (Active() == 1.0 || Empty(m_clipPx)) {
+    m_clip = m_clipPx;
+    return;
+  }
+  // In DC units, every unit that reaches into it: drawing there is still cut
+  // at the pixels.
+  const double s = m_scale;
+  m_clip = RECT{static_cast<LONG>(std::floor(m_clipPx.left / s)), static_cast<LONG>(std::floor(m_clipPx.top / s)),
+                static_cast<LONG>(std::ceil(m_clipPx.right / s)), static_cast<LONG>(std::ceil(m_clipPx.bottom / s))};
 }
 
 void DeviceContext::ResetDirtyRect() { m_dirty = RECT{}; }
@@ -138,9 +174,32 @@ BOOL DeviceContext::LineTo(int x, int y) {
 
 BOOL DeviceContext::Polyline(const POINT* points, int count) {
   if (points == nullptr || count < 2) return FALSE;
-  if (m_pen == nullptr || m_pen->style == PS_NULL || m_surface.IsEmpty() || Empty(m_clip)) return TRUE;
-  const RECT clip{m_clip.left + m_origin.x, m_clip.top + m_origin.y, m_clip.right + m_origin.x,
-                  m_clip.bottom + m_origin.y};
+  if (m_pen == nullptr || m_pen->style == PS_NULL || m_surface.IsEmpty() || Empty(m_clipPx)) return TRUE;
+  const RECT clip{m_clipPx.left + m_origin.x, m_clipPx.top + m_origin.y, m_clipPx.right + m_origin.x,
+                  m_clipPx.bottom + m_origin.y};
+  if (Active() != 1.0) {
+    // Points and the pen's width in surface pixels; a one-pixel pen becomes
+    // a line as many pixels wide as one unit is.
+    std::vector<POINT> scaled(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+      scaled[static_cast<size_t>(i)] = POINT{static_cast<LONG>(Map(points[i].x)), static_cast<LONG>(Map(points[i].y))};
+    // A dashed pen keeps its one-pixel dashes.
+    const int width = m_pen->style == PS_DASH ? 1 : std::max(1, static_cast<int>(std::lround(std::max(m_pen->width, 1) * Active())));
+    const bool wide = width > 1;
+    if (m_pen->style == PS_SOLID && SmoothInk() && !m_bWholePixelLine) {
+      SmoothRasterizer smooth(m_surface, clip, m_pen->color);
+      smooth.Polyline(scaled.data(), count, m_origin.x, m_origin.y, width);
+      m_dirty = Unite(m_dirty, smooth.Touched());
+      return TRUE;
+    }
+    Rasterizer r(m_surface, clip, m_pen->color);
+    long phase = m_bContinueDash ? m_dashPhase : 0;
+    r.Polyline(scaled.data(), count, m_origin.x, m_origin.y, width,
+               !wide && m_pen->style == PS_DASH ? &phase : nullptr);
+    if (m_bContinueDash && !wide) m_dashPhase = phase;
+    m_dirty = Unite(m_dirty, r.Touched());
+    return TRUE;
+  }
   if (m_pen->style == PS_SOLID && SmoothInk() && !m_bWholePixelLine) {
     SmoothRasterizer smooth(m_surface, clip, m_pen->color);
     smooth.Polyline(points, count, m_origin.x, m_origin.y, m_pen->width);
@@ -173,11 +232,11 @@ void DeviceContext::StrokeTo(POINT from, POINT to) {
 int DeviceContext::FillRect(const RECT& rect, HBRUSH brush) {
   if (brush == nullptr) return FALSE;
   if (brush->isNull || m_surface.IsEmpty()) return TRUE;
-  const RECT clip{m_clip.left + m_origin.x, m_clip.top + m_origin.y, m_clip.right + m_origin.x,
-                  m_clip.bottom + m_origin.y};
+  const RECT clip{m_clipPx.left + m_origin.x, m_clipPx.top + m_origin.y, m_clipPx.right + m_origin.x,
+                  m_clipPx.bottom + m_origin.y};
   Rasterizer r(m_surface, clip, brush->color);
-  r.Fill(std::int64_t(rect.left) + m_origin.x, std::int64_t(rect.top) + m_origin.y,
-         std::int64_t(rect.right) + m_origin.x, std::int64_t(rect.bottom) + m_origin.y);
+  r.Fill(Map(rect.left) + m_origin.x, Map(rect.top) + m_origin.y, Map(rect.right) + m_origin.x,
+         Map(rect.bottom) + m_origin.y);
   m_dirty = Unite(m_dirty, r.Touched());
   return TRUE;
 }
@@ -193,12 +252,14 @@ BOOL DeviceContext::BitBlt(int x, int y, int width, int height, HDC source, int 
   if (src.IsEmpty() || m_surface.IsEmpty() || width <= 0 || height <= 0) return TRUE;
   // Destination rectangle in surface pixels, limited by the clip and by the
   // source's surface.
-  const std::int64_t dx0 = std::int64_t(x) + m_origin.x, dy0 = std::int64_t(y) + m_origin.y;
-  const std::int64_t s0x = std::int64_t(sx) + source->m_origin.x, s0y = std::int64_t(sy) + source->m_origin.y;
-  std::int64_t l = std::max<std::int64_t>(dx0, std::int64_t(m_clip.left) + m_origin.x);
-  std::int64_t t = std::max<std::int64_t>(dy0, std::int64_t(m_clip.top) + m_origin.y);
-  std::int64_t r = std::min<std::int64_t>(dx0 + width, std::int64_t(m_clip.right) + m_origin.x);
-  std::int64_t b = std::min<std::int64_t>(dy0 + height, std::int64_t(m_clip.bottom) + m_origin.y);
+  // Both sides in surface pixels: the box as the destination maps it, the
+  // source's corner as the source does.
+  const std::int64_t dx0 = Map(x) + m_origin.x, dy0 = Map(y) + m_origin.y;
+  const std::int64_t s0x = source->Map(sx) + source->m_origin.x, s0y = source->Map(sy) + source->m_origin.y;
+  std::int64_t l = std::max<std::int64_t>(dx0, std::int64_t(m_clipPx.left) + m_origin.x);
+  std::int64_t t = std::max<std::int64_t>(dy0, std::int64_t(m_clipPx.top) + m_origin.y);
+  std::int64_t r = std::min<std::int64_t>(Map(std::int64_t(x) + width) + m_origin.x, std::int64_t(m_clipPx.right) + m_origin.x);
+  std::int64_t b = std::min<std::int64_t>(Map(std::int64_t(y) + height) + m_origin.y, std::int64_t(m_clipPx.bottom) + m_origin.y);
   l = std::max(l, dx0 - s0x);
   t = std::max(t, dy0 - s0y);
   r = std::min(r, dx0 - s0x + src.width);

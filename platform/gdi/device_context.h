@@ -9,6 +9,8 @@
 // see every call (recording_dc.h).
 #pragma once
 
+#include <cstdint>
+
 #include "platform/gdi/gdi_types.h"
 #include "platform/gdi/pixel_surface.h"
 
@@ -54,6 +56,17 @@ class DeviceContext {
   // The region clip currently selected; false when there is none.
   bool ClipRegionBox(RECT* box) const;
 
+  // Surface pixels per DC unit: the device pixel ratio of a window surface
+  // (2 on a screen at 200%), 1 by default. Coordinates, clips and pen widths
+  // given to the DC are multiplied by it; a compatible DC takes it over.
+  void SetDeviceScale(double scale);
+  double DeviceScale() const { return m_scale; }
+  // While on, the DC's units are surface pixels, so that a drawing made for
+  // the surface's own resolution (a note at zoom times the scale) lands
+  // unscaled; clips set in DC units keep their place on the surface.
+  void SetNativePixels(bool on);
+  bool NativePixels() const { return m_bNative; }
+
   HPEN CurrentPen() const { return m_pen; }
   HBRUSH CurrentBrush() const { return m_brush; }
   HBITMAP CurrentBitmap() const { return m_bitmap; }
@@ -65,13 +78,21 @@ class DeviceContext {
  private:
   void UpdateClip();
   void StrokeTo(POINT from, POINT to);
+  double Active() const { return m_bNative ? 1.0 : m_scale; }
+  // A DC coordinate in surface pixels (before the origin).
+  std::int64_t Map(std::int64_t v) const;
+  RECT MapOut(const RECT& r) const;  // a box in DC units to the surface pixels it covers
 
   PixelSurface m_surface;
   POINT m_origin{};
   RECT m_baseClip{};
   bool m_hasRegion = false;
   RECT m_regionBox{};
-  RECT m_clip{};   // effective clip, DC coordinates
+  RECT m_clip{};   // effective clip, in the DC's current units
+  RECT m_clipPx{}; // the same in surface pixels before the origin
+  double m_scale = 1.0;
+  bool m_bNative = false;
+  bool m_bBaseFromSurface = false;
   RECT m_dirty{};  // surface coordinates
   HPEN m_pen;
   HBRUSH m_brush;

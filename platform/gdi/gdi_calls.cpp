@@ -31,7 +31,11 @@ int GetClipBox(HDC dc, RECT* box) { return dc != nullptr ? dc->GetClipBox(box) :
 
 int SelectClipRgn(HDC dc, HRGN region) { return dc != nullptr ? dc->SelectClipRgn(region) : ERROR; }
 
-HDC CreateCompatibleDC(HDC) { return new DeviceContext(); }
+HDC CreateCompatibleDC(HDC reference) {
+  auto* dc = new DeviceContext();
+  if (reference != nullptr) dc->SetDeviceScale(reference->DeviceScale());
+  return dc;
+}
 
 BOOL DeleteDC(HDC dc) {
   if (dc == nullptr) return FALSE;

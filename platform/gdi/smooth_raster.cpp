@@ -34,7 +34,15 @@ constexpr int kDiscEntry = kStampReach * (2 * kStampReach + 1) + kStampReach;
 
 bool g_smoothInk = false;
 
-inline std::uint32_t Narrow(std::uint32_t v8, std::uint32_t max) { return (v8 * max + 127) / 255; }
+// Coverage cells gathered at most at once.
+constexpr std::int64_t kBandCells = std::int64_t(1) << 20;
+
+// Eight cells without coverage, the common case between two strokes' edges.
+inline bool ZeroEight(const std::uint8_t* p) {
+  std::uint64_t v;
+  std::memcpy(&v, p, 8);
+  return v == 0;
+}
 
 }  // namespace
 
@@ -81,16 +89,32 @@ void SmoothRasterizer::Polyline(const POINT* points, int count, std::int64_t ox,
   const std::int64_t t = std::max(minY + oy - reach, m_ct), b = std::min(maxY + oy + reach + 1, m_cb);
   if (l >= r || t >= b) return;
 
+  // The coverage is gathered and blended in bands of rows, so that a line
+  // across a very large image needs no coverage of its whole box at once.
   Scratch& s = TheScratch();
-  const auto w = static_cast<size_t>(r - l), h = static_cast<size_t>(b - t);
+  const auto w = static_cast<size_t>(r - l);
+  const std::int64_t bandRows = std::max<std::int64_t>(1, std::min<std::int64_t>(b - t, kBandCells / static_cast<std::int64_t>(w)));
+  const auto h = static_cast<size_t>(bandRows);
   if (s.cover.size() < w * h) s.cover.assign(w * h, 0);
   if (s.lo.size() < h) {
     s.lo.assign(h, INT_MAX);
     s.hi.assign(h, INT_MIN);
   }
-  CoverageWindow win{s.cover.data(), l, t, static_cast<int>(w), static_cast<int>(h), s.lo.data(), s.hi.data()};
-
   const CoverageMask* table = SmoothStampTable(width);
+  for (std::int64_t top = t; top < b; top += bandRows) {
+    const std::int64_t bottom = std::min(b, top + bandRows);
+    CoverageWindow win{s.cover.data(), l, top, static_cast<int>(w), static_cast<int>(bottom - top), s.lo.data(),
+                       s.hi.data()};
+    AddShapes(win, points, count, ox, oy, width, table, bottom);
+    Blend(win);
+  }
+}
+
+void SmoothRasterizer::AddShapes(CoverageWindow& win, const POINT* points, int count, std::int64_t ox,
+                                 std::int64_t oy, int width, const CoverageMask* table, std::int64_t b) {
+  const bool thin = width == 1;
+  const std::int64_t reach = width / 2 + 2;
+  const std::int64_t l = win.left, r = win.left + win.width, t = win.top;
   bool first = true;  // the next segment with a length starts the line
   int previous = -1;  // table index of the last segment with a length
   std::int64_t pdx = 0, pdy = 0;  // and its step
@@ -134,7 +158,6 @@ void SmoothRasterizer::Polyline(const POINT* points, int count, std::int64_t ox,
     else
       AddDiscCoverage(win, points[0].x + ox, points[0].y + oy, width);
   }
-  Blend(win);
 }
 
 void SmoothRasterizer::Blend(const CoverageWindow& w) {
@@ -154,8 +177,14 @@ void SmoothRasterizer::Blend(const CoverageWindow& w) {
     std::uint8_t* cells = w.cover + static_cast<std::ptrdiff_t>(row) * w.width;
     std::uint8_t* pixels = m_surface.Row(static_cast<int>(y));
     if (b16) {
+      // Blended in the 5-6-5 channels themselves, rounded.
+      const std::uint32_t ir = v565 >> 11, ig = (v565 >> 5) & 0x3F, ib = v565 & 0x1F;
       auto* px = reinterpret_cast<std::uint16_t*>(pixels) + w.left;
       for (int i = lo; i <= hi; ++i) {
+        if (i + 8 <= hi + 1 && ZeroEight(cells + i)) {
+          i += 7;
+          continue;
+        }
         const std::uint32_t c = cells[i];
         if (c == 0) continue;
         cells[i] = 0;
@@ -165,13 +194,15 @@ void SmoothRasterizer::Blend(const CoverageWindow& w) {
         }
         const std::uint32_t d = px[i];
         const std::uint32_t r5 = (d >> 11) & 0x1F, g6 = (d >> 5) & 0x3F, b5 = d & 0x1F;
-        const std::uint32_t r = Mix(m_r, (r5 << 3) | (r5 >> 2), c), g = Mix(m_g, (g6 << 2) | (g6 >> 4), c),
-                            bl = Mix(m_b, (b5 << 3) | (b5 >> 2), c);
-        px[i] = static_cast<std::uint16_t>((Narrow(r, 31) << 11) | (Narrow(g, 63) << 5) | Narrow(bl, 31));
+        px[i] = static_cast<std::uint16_t>((Mix(ir, r5, c) << 11) | (Mix(ig, g6, c) << 5) | Mix(ib, b5, c));
       }
     } else {
       auto* px = reinterpret_cast<std::uint32_t*>(pixels) + w.left;
       for (int i = lo; i <= hi; ++i) {
+        if (i + 8 <= hi + 1 && ZeroEight(cells + i)) {
+          i += 7;
+          continue;
+        }
         const std::uint32_t c = cells[i];
         if (c == 0) continue;
         cells[i] = 0;

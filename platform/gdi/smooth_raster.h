@@ -10,6 +10,9 @@
 #include "platform/core/types.h"
 #include "platform/gdi/pixel_surface.h"
 
+struct CoverageWindow;
+struct CoverageMask;
+
 // Whether device contexts draw lines of solid pens in this mode; off until
 // the program chooses it. Straight lines along a row or a column drawn with
 // LineTo (rulings, grids) keep their whole pixels in either mode.
@@ -28,7 +31,9 @@ class SmoothRasterizer {
   RECT Touched() const;
 
  private:
-  void Blend(const struct CoverageWindow& w);
+  void AddShapes(CoverageWindow& w, const POINT* points, int count, std::int64_t ox, std::int64_t oy, int width,
+                 const CoverageMask* table, std::int64_t bottom);
+  void Blend(const CoverageWindow& w);
 
   PixelSurface m_surface;
   std::int64_t m_cl, m_ct, m_cr, m_cb;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -92,7 +93,8 @@ double UnionPixelArea(const Piece* pieces, int n, double r, std::int64_t px, std
       band(-(x - g.ax) * ty - g.ay * tx, tx, -r, r);
       if (lo < hi) spans[m++] = {lo, hi};
     }
-    std::sort(spans, spans + m);
+    for (int a = 1; a < m; ++a)  // a few spans: insertion sort by start
+      for (int b = a; b > 0 && spans[b].first < spans[b - 1].first; --b) std::swap(spans[b], spans[b - 1]);
     const double top = static_cast<double>(py) - 0.5, bottom = top + 1.0;
     double covered = 0.0, end = top;
     for (int k = 0; k < m; ++k) {
@@ -186,6 +188,23 @@ void AddSegmentCoverage(CoverageWindow& w, std::int64_t ax, std::int64_t ay, std
   }
 }
 
+namespace {
+
+// dst = max(dst, src) over n cells; masks and the window never overlap.
+inline void MaxInto(std::uint8_t* __restrict dst, const std::uint8_t* __restrict src, int n) {
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint8_t a[8], b[8];
+    std::memcpy(a, dst + i, 8);
+    std::memcpy(b, src + i, 8);
+    for (int k = 0; k < 8; ++k) a[k] = a[k] > b[k] ? a[k] : b[k];
+    std::memcpy(dst + i, a, 8);
+  }
+  for (; i < n; ++i) dst[i] = dst[i] > src[i] ? dst[i] : src[i];
+}
+
+}  // namespace
+
 void AddMaskCoverage(CoverageWindow& w, const CoverageMask& m, std::int64_t ax, std::int64_t ay) {
   const std::int64_t left = ax + m.left, top = ay + m.top;
   const std::int64_t c0 = std::max(left, w.left), c1 = std::min(left + m.width, w.left + w.width);
@@ -193,11 +212,10 @@ void AddMaskCoverage(CoverageWindow& w, const CoverageMask& m, std::int64_t ax, 
   if (c0 >= c1 || r0 >= r1) return;
   const int n = static_cast<int>(c1 - c0);
   const int lo = static_cast<int>(c0 - w.left), hi = lo + n - 1;
-  for (std::int64_t y = r0; y < r1; ++y) {
-    const std::uint8_t* src = m.cover + (y - top) * m.width + (c0 - left);
+  const std::uint8_t* src = m.cover + (r0 - top) * m.width + (c0 - left);
+  for (std::int64_t y = r0; y < r1; ++y, src += m.width) {
     const int row = static_cast<int>(y - w.top);
-    std::uint8_t* dst = w.cover + static_cast<std::ptrdiff_t>(row) * w.width + lo;
-    for (int i = 0; i < n; ++i) dst[i] = std::max(dst[i], src[i]);
+    MaxInto(w.cover + static_cast<std::ptrdiff_t>(row) * w.width + lo, src, n);
     w.Mark(row, lo, hi);
   }
 }

@@ -146,6 +146,26 @@ CDocument* CDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeVisibl
   return ShowNoteView(bMakeVisible) ? pDoc : nullptr;
 }
 
+CDocument* CDocTemplate::OpenRecoveredDocument(const std::vector<BYTE>& note, LPCTSTR lpszPathName,
+                                               LPCTSTR lpszTitle, LPCTSTR lpszSource,
+                                               const std::optional<FileIdentity>& disk) {
+  CDocument* pDoc = EnsureDocument();
+  if (pDoc == nullptr || (m_bNoteOpen && !pDoc->SaveModified()) || EnsureFrame() == nullptr) {
+    return nullptr;
+  }
+  if (!pDoc->OnRecoverDocument(note, lpszSource)) {
+    return nullptr;
+  }
+  if (lpszPathName != nullptr && lpszPathName[0] != u'\0') {
+    pDoc->SetPathName(lpszPathName, FALSE);
+    // Save asks when the file is no longer what the note knew of it.
+    pDoc->RememberFileOnDisk(Utf16ToFileName(pDoc->GetPathName()), disk);
+  } else {
+    pDoc->SetTitle(lpszTitle);
+  }
+  return ShowNoteView(TRUE) ? pDoc : nullptr;
+}
+
 BOOL CDocTemplate::ShowNoteView(BOOL bMakeVisible) {
   CFrameWnd* pFrame = GetFrame();
   if (pFrame == nullptr) {

@@ -4,8 +4,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/core/file_identity.h"
 #include "platform/ui/cmd_target.h"
 #include "platform/ui/wnd.h"
 
@@ -45,6 +48,13 @@ class CDocTemplate : public CCmdTarget {
   // frame (created on first use). Null when nothing was opened; the document
   // shown before stays.
   virtual CDocument* OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeVisible = TRUE);
+  // Shows a note recovered from a copy of its file's bytes, marked modified,
+  // under the path it had (empty for a note never saved, which gets
+  // lpszTitle). Null when it could not be read; the note shown before stays
+  // unless reading had begun.
+  // disk is what the note knew of its file when the copy was made.
+  CDocument* OpenRecoveredDocument(const std::vector<BYTE>& note, LPCTSTR lpszPathName, LPCTSTR lpszTitle,
+                                   LPCTSTR lpszSource, const std::optional<FileIdentity>& disk);
   // Closes the open note the usual way: asks to save a modified one, then
   // destroys its view and empties the document. FALSE when the user kept it.
   virtual BOOL CloseDocument();

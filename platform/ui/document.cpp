@@ -1,13 +1,19 @@
 #include "platform/ui/document.h"
 
 #include "platform/core/file_target.h"
+
+#include <QCoreApplication>
+
+#include "platform/core/mem_file.h"
 #include "platform/core/message_box.h"
 #include "platform/core/utf.h"
 #include "platform/ui/doc_list_folder.h"
 #include "platform/ui/doc_template.h"
 #include "platform/ui/document_io.h"
+#include "platform/ui/document_watch.h"
 #include "platform/ui/file_dialog_ui.h"
 #include "platform/ui/frame_wnd.h"
+#include "platform/ui/notice.h"
 #include "platform/ui/view.h"
 #include "platform/ui/win_thread.h"
 
@@ -68,7 +74,14 @@ void CDocument::SetTitle(LPCTSTR lpszTitle) {
 
 BOOL CDocument::IsModified() { return m_bModified; }
 
-void CDocument::SetModifiedFlag(BOOL bModified) { m_bModified = bModified; }
+void CDocument::SetModifiedFlag(BOOL bModified) {
+  m_bModified = bModified;
+  if (bModified) {
+    ++m_nChanges;
+  } else if (m_onModifiedCleared) {
+    m_onModifiedCleared();
+  }
+}
 
 void CDocument::AddView(CView* pView) {
   if (pView == nullptr || std::find(m_views.begin(), m_views.end(), pView) != m_views.end()) {
@@ -119,6 +132,7 @@ void CDocument::DeleteContents() {}
 BOOL CDocument::OnNewDocument() {
   DeleteContents();
   m_strPathName.clear();
+  RememberFileOnDisk({});
   m_bLoadReportedProblems = FALSE;
   SetModifiedFlag(FALSE);
   return TRUE;
@@ -152,13 +166,50 @@ BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName) {
   }
   m_bLoadReportedProblems = result.bReportedProblems ? TRUE : FALSE;
   SetModifiedFlag(FALSE);
+  RememberFileOnDisk(ResolveFolderPath(PathOf(ViewOf(lpszPathName))));
+  return TRUE;
+}
+
+BOOL CDocument::OnRecoverDocument(const std::vector<BYTE>& note, LPCTSTR lpszSource) {
+  bool bContentsGone = false;
+  const DocumentLoadResult result = LoadDocument(
+      PathOf(ViewOf(lpszSource)), [&note] { return std::make_unique<CMemFile>(note.data(), note.size()); },
+      [this, &bContentsGone](CArchive& ar) {
+        DeleteContents();
+        bContentsGone = true;
+        Serialize(ar);
+      });
+  if (!result.bOpened) {
+    if (bContentsGone || result.bOutOfMemory) {
+      OnNewDocument();
+      UpdateAllViews(nullptr);
+    }
+    if (result.bOutOfMemory) {
+      ReportOutOfMemoryWhileLoading(PathOf(ViewOf(lpszSource)));
+    }
+    return FALSE;
+  }
+  m_strPathName.clear();
+  RememberFileOnDisk({});
+  m_bLoadReportedProblems = result.bReportedProblems ? TRUE : FALSE;
+  SetModifiedFlag(TRUE);
   return TRUE;
 }
 
 BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName) {
   const std::u16string target(ViewOf(lpszPathName));
-  if (m_bLoadReportedProblems && !m_bSavingUnderChosenName && SameFile(target, m_strPathName)) {
-    return DoSave(nullptr);
+  if (!m_bSavingUnderChosenName && SameFile(target, m_strPathName)) {
+    if (m_bLoadReportedProblems) {
+      return DoSave(nullptr);
+    }
+    switch (CheckBeforeWritingOwnFile()) {
+      case SaveCheck::chooseName:
+        return DoSave(nullptr);
+      case SaveCheck::cancel:
+        return FALSE;
+      case SaveCheck::write:
+        break;
+    }
   }
   if (!SaveDocumentFile(PathOf(target), [this](CArchive& ar) { Serialize(ar); })) {
     return FALSE;
@@ -234,6 +285,7 @@ BOOL CDocument::DoSave(LPCTSTR lpszPathName, BOOL bReplace) {
   if (bReplace) {
     m_bLoadReportedProblems = FALSE;
     SetPathName(chosen.c_str());
+    RememberFileOnDisk(PathOf(m_strPathName));
   }
   return TRUE;
 }
@@ -242,7 +294,103 @@ BOOL CDocument::DoFileSave() {
   if (m_strPathName.empty() || m_bLoadReportedProblems) {
     return DoSave(nullptr);
   }
+  switch (CheckBeforeWritingOwnFile()) {
+    case SaveCheck::chooseName:
+      return DoSave(nullptr);
+    case SaveCheck::cancel:
+      return FALSE;
+    case SaveCheck::write:
+      break;
+  }
   return DoSave(m_strPathName.c_str());
+}
+
+// Checked again just before the write: another program may have written
+// the file since it was read, or moved it away.
+CDocument::SaveCheck CDocument::CheckBeforeWritingOwnFile() {
+  if (!m_diskIdentity) {
+    return SaveCheck::write;
+  }
+  switch (CompareWithDisk(*m_diskIdentity, PathOf(m_strPathName))) {
+    case DiskChange::missing:
+      return SaveCheck::chooseName;  // the dialog proposes the old name in its folder
+    case DiskChange::changed: {
+      const std::u16string text =
+          FileNameForQuestions() + u" was changed by another program since it was opened. Replace it?";
+      return MessageBox(AfxGetMainWnd(), text, FrameworkMessageCaption(), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) ==
+                     IDYES
+                 ? SaveCheck::write
+                 : SaveCheck::cancel;
+    }
+    case DiskChange::none:
+      break;
+  }
+  return SaveCheck::write;
+}
+
+std::u16string CDocument::FileNameForQuestions() const { return TextOf(PathOf(m_strPathName).filename()); }
+
+void CDocument::RememberFileOnDisk(const std::filesystem::path& path, const std::optional<FileIdentity>& known) {
+  m_lastChangeAsked.reset();
+  m_diskIdentity = path.empty() ? std::nullopt : known ? known : ReadFileIdentity(path);
+  if (!m_pWatch && !path.empty() && QCoreApplication::instance() != nullptr) {
+    m_pWatch = std::make_unique<DocumentFileWatch>([this] { CheckFileOnDisk(); });
+  }
+  if (m_pWatch) {
+    m_pWatch->Watch(m_diskIdentity ? path : std::filesystem::path());
+  }
+}
+
+void CDocument::CheckFileOnDisk() {
+  if (m_bAskingAboutDisk || m_bReloading || m_strPathName.empty() || !m_diskIdentity) {
+    return;
+  }
+  std::optional<FileIdentity> now;
+  if (CompareWithDisk(*m_diskIdentity, PathOf(m_strPathName), &now) != DiskChange::changed || !now) {
+    return;  // a file gone is dealt with by the next Save
+  }
+  if (m_lastChangeAsked && m_lastChangeAsked->stamp == now->stamp && m_lastChangeAsked->hash == now->hash) {
+    return;
+  }
+  m_lastChangeAsked = now;
+  if (!IsModified()) {
+    ReloadFromDisk();
+    return;
+  }
+  m_bAskingAboutDisk = true;
+  int answer = IDCANCEL;
+  {
+    // Escape keeps the user's version, the one choice that loses nothing.
+    ScopedButtonLabels labels({u"Reload", u"Save mine as...", u"Keep mine"});
+    answer = MessageBox(AfxGetMainWnd(), FileNameForQuestions() + u" was changed by another program.",
+                        FrameworkMessageCaption(), MB_YESNOCANCEL | MB_ICONWARNING | MB_DEFBUTTON3);
+  }
+  if (answer == IDYES) {
+    const std::u16string text = u"Reload " + FileNameForQuestions() + u" and lose your unsaved changes?";
+    if (MessageBox(AfxGetMainWnd(), text, FrameworkMessageCaption(), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) ==
+        IDYES) {
+      ReloadFromDisk();
+    }
+  } else if (answer == IDNO) {
+    DoSave(nullptr);
+  }
+  // Keep mine: the file's identity stays the one that was read, so the
+  // next Save asks before it replaces the other version.
+  m_bAskingAboutDisk = false;
+}
+
+void CDocument::ReloadFromDisk() {
+  if (m_pDocTemplate == nullptr) {
+    return;
+  }
+  const std::u16string path = m_strPathName;
+  m_bReloading = true;
+  SetModifiedFlag(FALSE);
+  const bool bReloaded = m_pDocTemplate->OpenDocumentFile(path.c_str()) != nullptr;
+  m_bReloading = false;
+  if (bReloaded) {
+    ShowNotice(AfxGetMainWnd(), FileNameForQuestions() + u" was changed by another program and has been read again.");
+  }
 }
 
 void CDocument::OnFileSave() { DoFileSave(); }

@@ -3,13 +3,20 @@
 // Save As and Close; a derived class supplies Serialize and DeleteContents.
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/core/file_identity.h"
 #include "platform/ui/cmd_target.h"
 #include "platform/ui/wnd.h"
 
 class CArchive;
+class DocumentFileWatch;
 class CDocTemplate;
 class CFrameWnd;
 class CView;
@@ -34,6 +41,12 @@ class CDocument : public CCmdTarget {
 
   virtual BOOL IsModified();
   virtual void SetModifiedFlag(BOOL bModified = TRUE);
+  // Grows with every change marked by SetModifiedFlag(TRUE), so a watcher
+  // can tell whether anything changed since it last looked.
+  std::uint64_t GetChangeCount() const { return m_nChanges; }
+  // Called each time the modified flag is cleared: the note was saved,
+  // discarded or replaced by another.
+  std::function<void()> m_onModifiedCleared;
 
   // Views attach themselves when they are created and detach when destroyed.
   void AddView(CView* pView);
@@ -56,6 +69,10 @@ class CDocument : public CCmdTarget {
   // flag. A document whose loading reported problems is not written over its
   // own file without asking: that save goes through DoSave for a name.
   virtual BOOL OnSaveDocument(LPCTSTR lpszPathName);
+  // Loads a note from the bytes of its file kept elsewhere (a recovery
+  // copy); reports name lpszSource. The note is marked modified, as it
+  // differs from whatever its own file holds; the caller names it.
+  virtual BOOL OnRecoverDocument(const std::vector<BYTE>& note, LPCTSTR lpszSource);
 
   // Asks whether to save a modified document: Yes saves (FALSE when that
   // fails or is cancelled), No discards, Cancel returns FALSE.
@@ -69,6 +86,20 @@ class CDocument : public CCmdTarget {
   // Save: to the document's own file, or through DoSave when it has none or
   // its loading reported problems.
   virtual BOOL DoFileSave();
+
+  // What is known of the document's file as it was last read or written;
+  // nothing for a new note or a file that could not be read back.
+  const std::optional<FileIdentity>& GetDiskIdentity() const { return m_diskIdentity; }
+  // Takes the file's present state (or known, when given) as the one the
+  // document holds and watches it from now on.
+  void RememberFileOnDisk(const std::filesystem::path& path, const std::optional<FileIdentity>& known = std::nullopt);
+  // Looks whether another program changed the file (the watch calls it):
+  // an unmodified note is reloaded with its view kept; for a modified one
+  // the user chooses between Reload, Keep mine and Save mine as.
+  void CheckFileOnDisk();
+  // Set while the document reads its own file again after another program
+  // changed it; the view's zoom and scroll stay as they are.
+  BOOL IsReloading() const { return m_bReloading ? TRUE : FALSE; }
 
   // Set while a loaded file reported problems (a message box during
   // OnOpenDocument); cleared by New and by a save under a chosen name.
@@ -88,7 +119,18 @@ class CDocument : public CCmdTarget {
   std::u16string m_strPathName;
   std::u16string m_strTitle;
   BOOL m_bModified = FALSE;
+  std::uint64_t m_nChanges = 0;
   bool m_bSavingUnderChosenName = false;
+  void ReloadFromDisk();
+  enum class SaveCheck { write, cancel, chooseName };
+  SaveCheck CheckBeforeWritingOwnFile();
+  std::u16string FileNameForQuestions() const;
+
+  std::optional<FileIdentity> m_diskIdentity;
+  std::optional<FileIdentity> m_lastChangeAsked;  // asked about once is enough
+  std::unique_ptr<DocumentFileWatch> m_pWatch;
+  bool m_bReloading = false;
+  bool m_bAskingAboutDisk = false;
   std::vector<CView*> m_views;
   CDocTemplate* m_pDocTemplate = nullptr;
 };

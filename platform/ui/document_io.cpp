@@ -8,6 +8,7 @@
 #include "platform/core/utf.h"
 
 #include <exception>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -84,6 +85,13 @@ struct GatheredReports {
 
 DocumentLoadResult LoadDocumentFile(const std::filesystem::path& path,
                                     const std::function<void(CArchive&)>& serialize) {
+  return LoadDocument(path, [&]() -> std::unique_ptr<CFile> {
+    return std::make_unique<CFile>(path, CFile::modeRead | CFile::shareDenyWrite);
+  }, serialize);
+}
+
+DocumentLoadResult LoadDocument(const std::filesystem::path& path, const std::function<std::unique_ptr<CFile>()>& open,
+                                const std::function<void(CArchive&)>& serialize) {
   DocumentLoadResult result;
   GatheredReports reports;
   {
@@ -93,11 +101,11 @@ DocumentLoadResult LoadDocumentFile(const std::filesystem::path& path,
     });
     try {
       result.bOpened = Reporting(path, false, [&] {
-        CFile file(path, CFile::modeRead | CFile::shareDenyWrite);
-        CArchive archive(&file, CArchive::load);
+        const std::unique_ptr<CFile> file = open();
+        CArchive archive(file.get(), CArchive::load);
         serialize(archive);
         archive.Close();
-        file.Close();
+        file->Close();
       });
     } catch (const std::bad_alloc&) {
       result.bOutOfMemory = true;

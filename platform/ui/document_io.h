@@ -6,9 +6,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 class CArchive;
+class CFile;
 
 struct DocumentLoadResult {
   BOOL bOpened = FALSE;
@@ -25,6 +27,11 @@ struct DocumentLoadResult {
 // so a damaged file cannot hold the user in a box for every damaged byte.
 DocumentLoadResult LoadDocumentFile(const std::filesystem::path& path,
                                     const std::function<void(CArchive&)>& serialize);
+
+// The same for a file that open gives (a copy in memory, say); path is what
+// the reports name.
+DocumentLoadResult LoadDocument(const std::filesystem::path& path, const std::function<std::unique_ptr<CFile>()>& open,
+                                const std::function<void(CArchive&)>& serialize);
 
 // Writes through a temporary file beside the target that replaces it only
 // once every byte was written and flushed; on any failure the target keeps

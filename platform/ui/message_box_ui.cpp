@@ -1,5 +1,6 @@
 #include "platform/ui/message_box_ui.h"
 
+#include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -59,6 +60,12 @@ int ShowQtMessageBox(HWND owner, std::u16string_view text, std::u16string_view c
     all |= b.qt;
   }
   box.setStandardButtons(all);
+  const std::vector<std::u16string>& labels = CurrentButtonLabels();
+  for (std::size_t i = 0; i < labels.size() && i < buttons.size(); ++i) {
+    QAbstractButton* button = box.button(buttons[i].qt);
+    button->setText(QString::fromUtf16(labels[i].data(), qsizetype(labels[i].size())));
+    button->setIcon(QIcon());  // the standard button's icon belongs to its standard word
+  }
   const std::size_t def = std::min<std::size_t>((type & MB_DEFMASK) >> 8, buttons.size() - 1);
   box.setDefaultButton(buttons[def].qt);
   const auto chosen = static_cast<QMessageBox::StandardButton>(box.exec());

@@ -1,7 +1,9 @@
 // Window surfaces: device contexts on them, the update region and the paint.
+#include <cmath>
 #include <cstring>
 #include <vector>
 
+#include "platform/gdi/device_context.h"
 #include "platform/gdi/surface_dc.h"
 #include "platform/ui/paint_dc.h"
 #include "platform/ui/screen.h"
@@ -36,6 +38,38 @@ CRect ClientRectOf(const CWnd* pWnd) {
 }  // namespace
 
 const PixelSurface& CWnd::Surface() const { return m_pState->surface; }
+
+void CWnd::UseDevicePixels() {
+  WndState& s = *m_pState;
+  if (s.bDevicePixels) return;
+  s.bDevicePixels = true;
+  if (m_hWnd == nullptr) return;
+  // Made again at the ratio, and the window told its size once more so that
+  // whatever it built for the old surface follows.
+  s.sizeReported = CSize(-1, -1);
+  s.Relayout();
+}
+
+double CWnd::DevicePixelRatio() const { return m_pState->ratio; }
+
+namespace {
+
+// A DC on a window's surface in client units.
+HDC WindowSurfaceDC(const WndState& s, const RECT& clip) {
+  HDC dc = CreateSurfaceDC(s.surface, clip);
+  if (s.ratio != 1.0) dc->SetDeviceScale(s.ratio);
+  return dc;
+}
+
+// Surface pixels back to the client units that reach them.
+RECT ToClient(const WndState& s, const RECT& px) {
+  if (s.ratio == 1.0) return px;
+  const double r = s.ratio;
+  return RECT{LONG(std::floor(px.left / r)), LONG(std::floor(px.top / r)), LONG(std::ceil(px.right / r)),
+              LONG(std::ceil(px.bottom / r))};
+}
+
+}  // namespace
 
 const std::vector<RECT>& CWnd::ScreenUpdatesForTesting() const { return m_pState->screenUpdates; }
 void CWnd::ClearScreenUpdatesForTesting() { m_pState->screenUpdates.clear(); }
@@ -79,21 +113,27 @@ void CWnd::ScrollWindow(int xAmount, int yAmount, LPCRECT, LPCRECT) {
   if (m_hWnd == nullptr || (xAmount == 0 && yAmount == 0)) return;
   WndState& s = *m_pState;
   const PixelSurface& surface = s.surface;
-  const CRect client(0, 0, surface.width, surface.height);
-  if (std::abs(xAmount) >= client.Width() || std::abs(yAmount) >= client.Height()) {
+  const CRect client(0, 0, s.sizeSurface.cx, s.sizeSurface.cy);
+  // A ratio that is no whole number moves no whole pixels: all is drawn again.
+  const int k = static_cast<int>(s.ratio);
+  if (std::abs(xAmount) >= client.Width() || std::abs(yAmount) >= client.Height() || double(k) != s.ratio) {
     Invalidate(TRUE);
     return;
   }
   // Rows move as a whole; within a row memmove copes with the overlap.
-  const int width = client.Width() - std::abs(xAmount);
-  const int rows = client.Height() - std::abs(yAmount);
-  const int srcX = xAmount < 0 ? -xAmount : 0;
-  const int dstX = xAmount > 0 ? xAmount : 0;
+  const int width = surface.width - std::abs(xAmount) * k;
+  const int rows = surface.height - std::abs(yAmount) * k;
+  const int srcX = xAmount < 0 ? -xAmount * k : 0;
+  const int dstX = xAmount > 0 ? xAmount * k : 0;
   auto moveRow = [&](int y) {
-    const int srcY = yAmount < 0 ? y - yAmount : y;
-    const int dstY = yAmount > 0 ? y + yAmount : y;
+    const int srcY = yAmount < 0 ? y - yAmount * k : y;
+    const int dstY = yAmount > 0 ? y + yAmount * k : y;
     std::memmove(surface.Row(dstY) + dstX * 4, surface.Row(srcY) + srcX * 4, size_t(width) * 4);
   };
+  if (width <= 0 || rows <= 0) {
+    Invalidate(TRUE);
+    return;
+  }
   if (yAmount > 0) {
     for (int y = rows - 1; y >= 0; --y) moveRow(y);
   } else {
@@ -121,7 +161,7 @@ HDC GetDC(HWND hWnd) {
     return CreateSurfaceDC(screen, CRect(0, 0, screen.width, screen.height));
   }
   if (hWnd->m_hWnd == nullptr) return nullptr;
-  return CreateSurfaceDC(hWnd->Surface(), ClientRectOf(hWnd));
+  return WindowSurfaceDC(*StateOf(hWnd), ClientRectOf(hWnd));
 }
 
 HDC GetWindowDC(HWND hWnd) { return GetDC(hWnd); }
@@ -130,7 +170,7 @@ int ReleaseDC(HWND hWnd, HDC hDC) {
   if (hDC == nullptr) return 0;
   if (hWnd != nullptr && hWnd->m_hWnd != nullptr) {
     const RECT dirty = GetDirtyRect(hDC);
-    if (!CRect(dirty).IsRectEmpty()) StateOf(hWnd)->ShowOnScreen(dirty);
+    if (!CRect(dirty).IsRectEmpty()) StateOf(hWnd)->ShowOnScreen(ToClient(*StateOf(hWnd), dirty));
   }
   DeleteDC(hDC);
   return 1;
@@ -159,7 +199,7 @@ HDC BeginPaint(HWND hWnd, PAINTSTRUCT* lpPaint) {
   s.bErase = false;
   lpPaint->rcPaint = box;
   lpPaint->fErase = bErase ? TRUE : FALSE;
-  lpPaint->hdc = CreateSurfaceDC(s.surface, box);
+  lpPaint->hdc = WindowSurfaceDC(s, box);
   if (bErase && !box.IsRectEmpty()) CDC::FromHandle(lpPaint->hdc)->FillSolidRect(&box, kBackground);
   return lpPaint->hdc;
 }

@@ -144,6 +144,11 @@ class CWnd : public CCmdTarget {
 
   // Test hooks.
   const PixelSurface& Surface() const;
+  // The client surface at the screen's device pixel ratio from now on: its
+  // DCs keep client units, each of them that many surface pixels. Moved to a
+  // screen of another ratio the window is sized and painted again.
+  void UseDevicePixels();
+  double DevicePixelRatio() const;
   // The client rectangles handed to the screen since the last clear: what
   // ReleaseDC and the paints asked Qt to repaint.
   const std::vector<RECT>& ScreenUpdatesForTesting() const;

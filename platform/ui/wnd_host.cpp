@@ -76,10 +76,22 @@ void WndHost::paintEvent(QPaintEvent* e) {
     painter.fillRect(e->rect(), Qt::white);
     return;
   }
-  const WndState* s = StateOf(m_pWnd);
-  const QRect client(0, 0, s->surface.width, s->surface.height);
+  WndState* s = StateOf(m_pWnd);
+  if (s->WantedRatio() != s->ratio) {
+    // On a screen of another ratio: the surface is made again and the window
+    // sized and painted anew; this paint shows paper until then.
+    DispatchScope scope;
+    s->sizeReported = CSize(-1, -1);
+    s->Relayout();
+    painter.fillRect(e->rect(), Qt::white);
+    return;
+  }
+  const QRect client(0, 0, s->sizeSurface.cx, s->sizeSurface.cy);
   const QRect r = e->rect().intersected(client);
-  if (!r.isEmpty()) painter.drawImage(r.topLeft(), s->image, r);
+  if (!r.isEmpty()) {
+    const double k = s->ratio;
+    painter.drawImage(QRectF(r), s->image, QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k));
+  }
   // The corner between two scroll bars belongs to no surface.
   const QRegion rest = QRegion(e->rect()).subtracted(QRegion(client));
   for (const QRect& part : rest) painter.fillRect(part, palette().window());

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QScrollBar>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/ui/screen.h"
@@ -20,8 +21,18 @@ CSize WndState::ClientSize() const {
   return {std::max<int>(size.cx, 0), std::max<int>(size.cy, 0)};
 }
 
-void WndState::ResizeSurface(CSize size) {
-  if (size.cx == image.width() && size.cy == image.height() && !image.isNull()) return;
+double WndState::WantedRatio() const {
+  if (!bDevicePixels || pHost == nullptr) return 1.0;
+  const double r = pHost->devicePixelRatioF();
+  return r > 0.0 ? r : 1.0;
+}
+
+void WndState::ResizeSurface(CSize logical) {
+  const double r = WantedRatio();
+  if (logical == sizeSurface && r == ratio && !image.isNull()) return;
+  sizeSurface = logical;
+  ratio = r;
+  const CSize size(static_cast<int>(std::ceil(logical.cx * r)), static_cast<int>(std::ceil(logical.cy * r)));
   QImage resized(std::max<int>(size.cx, 1), std::max<int>(size.cy, 1), QImage::Format_RGB32);
   resized.fill(Qt::white);
   // Keep what was drawn where the old and new areas overlap.
@@ -30,6 +41,7 @@ void WndState::ResizeSurface(CSize size) {
   for (int y = 0; y < rows && bytes > 0; ++y) {
     std::memcpy(resized.scanLine(y), image.constScanLine(y), size_t(bytes));
   }
+  resized.setDevicePixelRatio(r);
   image = std::move(resized);
   surface.bits = image.bits();
   surface.width = size.cx;
@@ -73,7 +85,7 @@ void WndState::Relayout() {
 
 void WndState::ShowOnScreen(const RECT& rc) {
   CRect r;
-  if (pHost == nullptr || !r.IntersectRect(rc, CRect(0, 0, surface.width, surface.height))) return;
+  if (pHost == nullptr || !r.IntersectRect(rc, CRect(0, 0, sizeSurface.cx, sizeSurface.cy))) return;
   screenUpdates.push_back(r);
   pHost->update(r.left, r.top, r.Width(), r.Height());
 }

@@ -31,6 +31,11 @@ struct WndState {
   // The client surface: a QImage whose memory the DCs draw on.
   QImage image;
   PixelSurface surface;
+  bool bDevicePixels = false;  // the surface follows the screen's device pixel ratio
+  double ratio = 1.0;          // surface pixels per client unit
+  CSize sizeSurface;           // the client size the surface was made for
+  // The ratio the surface should have now.
+  double WantedRatio() const;
   CSize sizeReported{-1, -1};  // the client size of the last WM_SIZE
 
   CRect rcUpdate;

@@ -19,8 +19,16 @@ CScrivletDoc::~CScrivletDoc() = default;
 
 void CScrivletDoc::Serialize(CArchive& ar) {
   if (ar.IsLoading()) {
+    const double zoom = m_note.m_dViewZoom;
+    const Point scroll = m_note.m_ptViewScroll;
     m_note.Clear();
     m_note.Load(ar);
+    if (IsReloading()) {
+      // Read again because another program changed it: the user keeps
+      // looking where they were.
+      m_note.m_dViewZoom = zoom;
+      m_note.m_ptViewScroll = scroll;
+    }
     UpdateAllViews(nullptr, 0, nullptr);
   } else {
     m_note.Store(ar, kWrittenVersion);

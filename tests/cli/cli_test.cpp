@@ -309,6 +309,8 @@ TEST_F(Cli, UsageErrorsExitTwo) {
       {"export", "n.qin", "--format", "png", "--zoom", "0"},
       {"export", "n.qin", "--format", "png", "--zoom", "two"},
       {"export", "n.qin", "--zoom", "2"},
+      {"export", "n.qin", "--format", "png", "--smooth", "--aliased"},
+      {"export", "n.qin", "--aliased"},
       {"export", "n.qin", "-o"},
       {"export", "n.qin", "-o", "n.qin"},
       {"export", "n.qin", "--format", "pdf", "-o", "n.qin"},
@@ -423,6 +425,12 @@ TEST_F(Cli, PngExport) {
   r = Scrivlet({"export", "n.qin", "-o", "pic.PNG"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(Slurp(m_dir / "pic.PNG").substr(0, 4), std::string("\x89PNG"));
+  // Smooth ink unless asked for whole pixels.
+  ASSERT_EQ(Scrivlet({"export", "n.qin", "-o", "smooth.png", "--smooth"}).status, 0);
+  ASSERT_EQ(Scrivlet({"export", "n.qin", "-o", "aliased.png", "--aliased"}).status, 0);
+  EXPECT_EQ(Slurp(m_dir / "smooth.png"), Slurp(m_dir / "pic.PNG"));
+  EXPECT_NE(Slurp(m_dir / "aliased.png"), Slurp(m_dir / "smooth.png"));
+  EXPECT_EQ(Slurp(m_dir / "aliased.png").substr(0, 4), std::string("\x89PNG"));
 #else
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "scrivlet: PNG export not available\n");

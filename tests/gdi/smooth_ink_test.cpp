@@ -183,6 +183,25 @@ TEST(SmoothInk, PolylinePixelsHoldTheCoveredShare) {
   }
 }
 
+// A line across a large image is gathered in bands of rows; where one band
+// meets the next the pixels hold their shares as anywhere else.
+TEST(SmoothInk, LongLinesOverLargeImagesKeepTheirShareAcrossBands) {
+  SmoothOn on;
+  TestSurface s(2100, 1100);
+  DeviceContext dc(s.surface);
+  PenScope pen(&dc, PS_SOLID, 3, RGB(0, 0, 255));
+  const Capsules c{{{10, 10}, {2090, 1090}}, 3};
+  Polyline(&dc, c.pts.data(), 2);
+  int worst = 0, checked = 0;
+  for (int y = 490; y < 1060; y += 1) {
+    const int x0 = 10 + (y - 10) * 2080 / 1080;
+    for (int x = x0 - 5; x <= x0 + 5; ++x, ++checked)
+      worst = std::max(worst, std::abs(Share255(s, x, y) - static_cast<int>(std::lround(c.Area(x, y) * 255))));
+  }
+  EXPECT_LE(worst, 2);
+  EXPECT_GT(checked, 5000);
+}
+
 TEST(SmoothInk, BlendsOverWhatLiesUnder) {
   SmoothOn on;
   TestSurface s(20, 12);

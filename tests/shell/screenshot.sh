@@ -7,6 +7,7 @@ output=$2
 work=$3
 export QT_QPA_PLATFORM=xcb
 export XDG_CONFIG_HOME="$work/config"
+export XDG_STATE_HOME="$work/state"
 export SCRIVLET_DOCUMENTS="$work/notes"
 export SCRIVLET_SCREENSHOT="$output"
 fifo="$work/out"

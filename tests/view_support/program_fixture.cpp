@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "app/shell/resources.h"
+#include "platform/gdi/smooth_raster.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/screen.h"
@@ -33,6 +34,9 @@ void ProgramTest::Start(const std::vector<std::string>& args) {
   all.insert(all.end(), args.begin(), args.end());
   m_pApp->SetCommandLineArguments(all);
   ASSERT_TRUE(m_pApp->InitInstance());
+  // Tests of exact pixels see the aliased ink; smooth-ink tests switch it on
+  // through the View menu.
+  SetSmoothInk(false);
   AfxPumpMessagesForTesting();
   ASSERT_NE(MainFrame(), nullptr);
 }

@@ -18,4 +18,5 @@ std::filesystem::path MakeScratchFolders(const std::string& name) {
 void UseScratchFolders(const std::filesystem::path& root) {
   setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
   setenv("SCRIVLET_DOCUMENTS", (root / "notes").c_str(), 1);
+  setenv("XDG_STATE_HOME", (root / "state").c_str(), 1);
 }

@@ -8,6 +8,6 @@
 // A new folder under the temporary folder, named for the caller, the process
 // and the call, with empty config/ and notes/ folders below it.
 std::filesystem::path MakeScratchFolders(const std::string& name);
-// Points the program's settings at root/config and its documents at
-// root/notes, for this process and the programs it starts.
+// Points the program's settings at root/config, its documents at
+// root/notes and its recovery copies below root/state, for this process and the programs it starts.
 void UseScratchFolders(const std::filesystem::path& root);
