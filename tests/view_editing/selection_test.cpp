@@ -307,7 +307,7 @@ class SelectionMoveTest : public EditingTest, public ::testing::WithParamInterfa
 
 // The whole drag is converted from the stylus-down anchor and rounded once,
 // so the selection follows the stylus in every direction at every zoom.
-TEST_P(SelectionMoveTest, TheSelectionFollowsTheStylusAndUndoKeepsTheLasso) {
+TEST_P(SelectionMoveTest, TheSelectionFollowsTheStylusAndTheLassoFollowsUndoAndRedo) {
   const MoveCase& c = GetParam();
   const std::vector<Point> inside{{100, 100}, {140, 120}};
   const std::vector<Point> outside{{300, 100}, {340, 120}};
@@ -336,8 +336,14 @@ TEST_P(SelectionMoveTest, TheSelectionFollowsTheStylusAndUndoKeepsTheLasso) {
   EXPECT_EQ(moved.top - lassoBefore.top, c.shift);
 
   if (c.shift == 0) return;
+  // The lasso goes back and forth with the strokes it holds.
   Command(ID_EDIT_UNDO);
   EXPECT_EQ(PointsOf(TheNote().m_pFirst), inside);
+  ASSERT_NE(View().m_pSelection, nullptr);
+  EXPECT_EQ(View().m_pSelection->m_rcBounds, lassoBefore);
+  EXPECT_EQ(SelectedFlags(TheNote()), (std::vector<bool>{true, false}));
+  Command(ID_EDIT_REDO);
+  EXPECT_EQ(PointsOf(TheNote().m_pFirst), Shifted(inside, c.shift, c.shift));
   ASSERT_NE(View().m_pSelection, nullptr);
   EXPECT_EQ(View().m_pSelection->m_rcBounds, moved);
 }
@@ -354,6 +360,39 @@ INSTANTIATE_TEST_SUITE_P(Steps, SelectionMoveTest,
                                   (c.step < 0 ? "Minus" : "") + std::to_string(std::abs(c.step)) + "Times" +
                                   std::to_string(c.moves);
                          });
+
+// What undo and redo bring back under a lasso stays out of it, so the next
+// move takes only the lasso's strokes; a step that takes away all the ink
+// of the selection takes the lasso with it.
+TEST_F(SelectionTest, TheLassoKeepsOnlyItsOwnInkThroughUndoAndRedo) {
+  const std::vector<Point> held{{100, 100}, {140, 120}};
+  const std::vector<Point> away{{100, 300}, {140, 320}};
+  AddStroke(held);
+  Write({CPoint(away[0].x, away[0].y), CPoint(away[1].x, away[1].y)});
+  Command(ID_EDIT_UNDO);
+  Lasso(80, 80, 160, 140);
+  Command(ID_EDIT_REDO);
+  ASSERT_EQ(Count(TheNote().m_pFirst), 2);
+  EXPECT_EQ(SelectedFlags(TheNote()), (std::vector<bool>{true, false}));
+
+  Down(120, 110);
+  Move(130, 120);
+  Up(130, 120);
+  EXPECT_EQ(PointsOf(TheNote().m_pFirst), Shifted(held, 10, 10));
+  EXPECT_EQ(PointsOf(At(TheNote().m_pFirst, 1)), away);
+
+  // A lasso round the second stroke alone; undoing that stroke away leaves
+  // the lasso nothing to hold.
+  Command(ID_EDIT_UNDO);
+  Command(ID_EDIT_UNDO);
+  ASSERT_EQ(Count(TheNote().m_pFirst), 1);
+  Command(ID_EDIT_REDO);
+  Lasso(80, 280, 160, 340);
+  ASSERT_EQ(SelectedFlags(TheNote()), (std::vector<bool>{false, true}));
+  Command(ID_EDIT_UNDO);
+  EXPECT_EQ(View().m_pSelection, nullptr);
+  EXPECT_EQ(Count(TheNote().m_pFirst), 1);
+}
 
 // Stroke and lasso for the handle drags: the lasso's outer box (its bounds
 // grown by its pen width, 1) is (279, 279)-(361, 341), 82 by 62.
@@ -394,10 +433,22 @@ TEST_F(SelectionResizeTest, TheTopLeftHandleDoublesTheBoxAboutTheBottomRightCorn
   const Rect lasso = View().m_pSelection->m_rcBounds;
   EXPECT_EQ(lasso, (Rect{199, 219, 359, 339}));
 
+  // Undo shrinks the lasso back round the stroke, to within the unit that
+  // the rounding of the resized points loses.
   Command(ID_EDIT_UNDO);
   EXPECT_EQ(PointsOf(TheNote().m_pFirst), m_stroke);
   ASSERT_NE(View().m_pSelection, nullptr);
-  EXPECT_EQ(View().m_pSelection->m_rcBounds, lasso);
+  const Rect back = View().m_pSelection->m_rcBounds;
+  EXPECT_NEAR(back.left, 280, 1);
+  EXPECT_NEAR(back.top, 280, 1);
+  EXPECT_NEAR(back.right, 360, 1);
+  EXPECT_NEAR(back.bottom, 340, 1);
+  Command(ID_EDIT_REDO);
+  const Rect again = View().m_pSelection->m_rcBounds;
+  EXPECT_NEAR(again.left, lasso.left, 2);
+  EXPECT_NEAR(again.top, lasso.top, 2);
+  EXPECT_NEAR(again.right, lasso.right, 2);
+  EXPECT_NEAR(again.bottom, lasso.bottom, 2);
 }
 
 // Dragging the right handle across the left edge mirrors the selection; the
