@@ -185,6 +185,10 @@ class CScrivletView : public CScrollView {
   DrawObject* m_pSetAsideRedoLast = nullptr;
   int m_nTouchWrites = 0;                  // a TouchWrites
   bool m_bStylusSeen = false;
+  // Full screen: the scroll position and zoom it was entered with, given
+  // back on leaving unless the paper was moved or zoomed meanwhile.
+  POINT m_ptScrollBeforeFullScreen{0, 0};
+  double m_dZoomBeforeFullScreen = 1.0;
 
  protected:
   int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -196,6 +200,7 @@ class CScrivletView : public CScrollView {
   void DrawLiveStroke();
   void RecordDragStep();
   void FollowTurn(const DrawObject* pStep);
+  void FollowStep(const DrawObject* pStep, bool bHadInk, const Rect& inkBefore);
   void MoveSelectionWith(CPoint s);
   void ResizeSelectionTo(Point p);
   // A marker move: the box around the newest segment, through the buffer.

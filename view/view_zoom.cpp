@@ -34,6 +34,11 @@ void CScrivletView::SetZoom(double dZoom, int nScrollX, int nScrollY) {
   if (dZoom != dZoom) {
     dZoom = 1.0;
   }
+  // A selection drag converts the stylus's way from its start with the zoom
+  // of the moment, so under another zoom the selection would jump; as with
+  // Undo, the drag ends here with what it has done, and the rest of that
+  // gesture moves nothing.
+  EndSelectionDrag();
   m_dZoom = ClampZoom(dZoom);
   m_ptScroll = POINT{nScrollX, nScrollY};
   UpdateScrollSizes();
