@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "platform/ui/thumb_scroll_bar.h"
 #include "platform/ui/wnd_host.h"
 #include "platform/ui/wnd_state.h"
 
@@ -71,7 +72,7 @@ void Connect(CWnd* pWnd, int nBar, QScrollBar* bar) {
 void Apply(WndState& s, int nBar) {
   WndState::Bar& b = s.bars[nBar];
   if (b.pBar == nullptr) {
-    b.pBar = new QScrollBar(nBar == SB_HORZ ? Qt::Horizontal : Qt::Vertical, s.pHost);
+    b.pBar = new ThumbScrollBar(nBar == SB_HORZ ? Qt::Horizontal : Qt::Vertical, s.pHost);
     b.pBar->setObjectName(nBar == SB_HORZ ? "hscroll" : "vscroll");
     b.pBar->setFocusPolicy(Qt::NoFocus);
     Connect(s.pWnd, nBar, b.pBar);

@@ -1,11 +1,15 @@
 // Scroll views: default page and line sizes, the range limited by the client,
-// scrolling that moves the pixels and invalidates the uncovered band, and the
-// scroll bars' actions as SB_ codes.
+// scrolling that moves the pixels and invalidates the uncovered band, the
+// scroll bars' actions as SB_ codes, and thumbs drawn where the position is.
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QWidget>
 
 #include "windows_fixture.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/thumb_scroll_bar.h"
 
 namespace {
 
@@ -177,6 +181,77 @@ TEST_F(ScrollViewTest, ABarThatAppearsDuringASizeChangeIsReportedAfterIt) {
   sizing.GetClientRect(&rc);
   EXPECT_EQ(rc, CRect(0, 0, 200, 300 - cyBar));
   EXPECT_EQ(sizing.GetScrollLimit(SB_HORZ), 50);
+}
+
+// The first and last pixel of the drawn thumb along the bar's middle line,
+// or (-1, -1) when no thumb is drawn.
+std::pair<int, int> DrawnThumb(QScrollBar* bar) {
+  const QImage image = bar->grab().toImage();
+  const bool vertical = bar->orientation() == Qt::Vertical;
+  const int length = vertical ? image.height() : image.width();
+  std::pair<int, int> span{-1, -1};
+  for (int i = 0; i < length; ++i) {
+    const QRgb px = vertical ? image.pixel(image.width() / 2, i) : image.pixel(i, image.height() / 2);
+    if (px != ThumbScrollBar::kThumb && px != ThumbScrollBar::kThumbPressed) continue;
+    if (span.first < 0) span.first = i;
+    span.second = i;
+  }
+  return span;
+}
+
+// A total a little larger than the client gives long thumbs and short
+// stretches of groove, where a thumb at the wrong end is easy to take for
+// the right one.
+TEST_F(ScrollViewTest, ThumbsAreDrawnAtTheEndThePositionIsNear) {
+  view.SetScrollSizes(MM_TEXT, CSize(260, 360));
+  for (const char* name : {"vscroll", "hscroll"}) {
+    SCOPED_TRACE(name);
+    QScrollBar* bar = Bar(name);
+    ASSERT_NE(bar, nullptr);
+    const bool vertical = bar->orientation() == Qt::Vertical;
+    const UINT message = vertical ? WM_VSCROLL : WM_HSCROLL;
+    const int length = vertical ? bar->height() : bar->width();
+    const int arrow = vertical ? bar->width() : bar->height();
+
+    const auto atStart = DrawnThumb(bar);
+    ASSERT_GE(atStart.first, 0);
+    EXPECT_LE(atStart.first, arrow + 3);            // against the start arrow
+    EXPECT_LT(atStart.second, length - arrow - 10);  // groove shows before the end arrow
+
+    view.SendMessage(message, SB_LINEDOWN);
+    const auto stepped = DrawnThumb(bar);
+    EXPECT_GT(stepped.first, atStart.first);  // one line on: the thumb moves on
+    EXPECT_GT(stepped.second, atStart.second);
+
+    view.SendMessage(message, SB_BOTTOM);
+    const auto atEnd = DrawnThumb(bar);
+    EXPECT_GT(atEnd.first, arrow + 10);
+    EXPECT_GE(atEnd.second, length - arrow - 4);
+    EXPECT_EQ(bar->value(), view.GetScrollLimit(vertical ? SB_VERT : SB_HORZ));
+
+    view.SendMessage(message, SB_TOP);
+    EXPECT_EQ(DrawnThumb(bar), atStart);  // nothing left behind where it was
+  }
+}
+
+TEST_F(ScrollViewTest, DraggingTheThumbScrollsTheSameWay) {
+  view.SetScrollSizes(MM_TEXT, CSize(1000, 2000));
+  QScrollBar* bar = Bar("vscroll");
+  ASSERT_NE(bar, nullptr);
+  const auto before = DrawnThumb(bar);
+  ASSERT_GE(before.first, 0);
+  const QPointF grab(bar->width() / 2.0, (before.first + before.second) / 2.0);
+  auto send = [bar](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+    QMouseEvent e(type, at, bar->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(bar, &e);
+  };
+  send(QEvent::MouseButtonPress, grab, Qt::LeftButton);
+  send(QEvent::MouseMove, grab + QPointF(0, 40), Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, grab + QPointF(0, 40), Qt::NoButton);
+  EXPECT_GT(view.GetDeviceScrollPosition().y, 0);  // dragged down: scrolled down
+  EXPECT_EQ(bar->value(), view.GetDeviceScrollPosition().y);
+  const auto after = DrawnThumb(bar);
+  EXPECT_NEAR(after.first - before.first, 40, 2);
 }
 
 }  // namespace
