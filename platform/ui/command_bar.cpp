@@ -15,6 +15,10 @@ namespace {
 constexpr int kButtonPadding = 7;  // each image button is this much larger than its image
 constexpr int kSeparatorWidth = 6;
 constexpr int kMinimumHeight = 24;
+// The least room a captioned button keeps beside its text, and the extra a
+// menu button keeps for its drop-down mark.
+constexpr int kCaptionMargin = 8;
+constexpr int kMenuArrowRoom = 6;
 
 std::string WithoutAmpersands(std::string text) {
   text.erase(std::remove(text.begin(), text.end(), '&'), text.end());
@@ -273,27 +277,57 @@ int CCeCommandBar::GetBarHeight() const {
   return height;
 }
 
+// Buttons go left to right at their natural widths. When the OK button would
+// not fit after them, the captioned buttons give up their spare padding and
+// the separators narrow, so the bar stays whole; the OK button always keeps
+// its full width at the right end, over the last buttons if nothing else helps.
 void CCeCommandBar::LayOut() {
   const int height = GetBarHeight();
-  int x = 0;
+  CRect rc;
+  GetClientRect(&rc);
+  struct Place {
+    Impl::Button* pButton;
+    int cx;
+    int cxLeast;
+  };
+  std::vector<Place> places;
+  int natural = 0;
   for (auto* group : {&m_pImpl->newButton, &m_pImpl->menuButtons, &m_pImpl->imageButtons}) {
     for (Impl::Button& b : *group) {
-      if (b.bSeparator) {
-        x += kSeparatorWidth;
-        continue;
+      Place slot{&b, kSeparatorWidth, kSeparatorWidth / 3};
+      if (!b.bSeparator) {
+        slot.cx = b.cx > 0 ? b.cx : b.pWidget->sizeHint().width();
+        slot.cxLeast = slot.cx;
+        if (b.cx <= 0) {
+          const int text = b.pWidget->fontMetrics().horizontalAdvance(b.pWidget->text());
+          slot.cxLeast = std::min(slot.cx, text + kCaptionMargin + (b.bMenu ? kMenuArrowRoom : 0));
+        }
       }
-      const int cx = b.cx > 0 ? b.cx : b.pWidget->sizeHint().width();
-      const int cy = b.cy > 0 ? b.cy : height;
-      b.pWidget->setGeometry(x, (height - cy) / 2, cx, cy);
-      x += cx;
+      natural += slot.cx;
+      places.push_back(slot);
     }
+  }
+  const int cxDone = m_pImpl->doneButton.empty() ? 0 : m_pImpl->doneButton.front().pWidget->sizeHint().width();
+  int excess = m_pImpl->doneButton.empty() ? 0 : natural + cxDone - rc.Width();
+  for (Place& slot : places) {
+    if (excess <= 0) break;
+    const int give = std::min(excess, slot.cx - slot.cxLeast);
+    slot.cx -= give;
+    excess -= give;
+  }
+  int x = 0;
+  for (const Place& slot : places) {
+    Impl::Button& b = *slot.pButton;
+    if (!b.bSeparator) {
+      const int cy = b.cy > 0 ? b.cy : height;
+      b.pWidget->setGeometry(x, (height - cy) / 2, slot.cx, cy);
+    }
+    x += slot.cx;
   }
   if (!m_pImpl->doneButton.empty()) {
     Impl::Button& b = m_pImpl->doneButton.front();
-    CRect rc;
-    GetClientRect(&rc);
-    const int cx = b.pWidget->sizeHint().width();
-    b.pWidget->setGeometry(std::max(rc.right - cx, x), 0, cx, height);
+    b.pWidget->setGeometry(std::max(rc.right - cxDone, 0), 0, cxDone, height);
+    b.pWidget->raise();
   }
 }
 

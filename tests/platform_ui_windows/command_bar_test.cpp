@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMetaObject>
 #include <QToolButton>
+#include <algorithm>
 
 #include "platform/ui/command_bar.h"
 #include "platform/ui/create_context.h"
@@ -200,6 +201,49 @@ TEST_F(CommandBarTest, TheDoneButtonSendsOkToTheFrame) {
   EXPECT_EQ(pFrame->commands.back(), IDOK);
   SHDoneButton(pFrame->GetActiveView(), SHDB_HIDE);
   EXPECT_FALSE(bar().ClickButtonForTesting(IDOK));
+}
+
+// However narrow the window, the OK button stays whole inside the bar; the
+// other buttons make room by narrowing without overlapping each other.
+TEST_F(CommandBarTest, TheDoneButtonFitsInANarrowWindow) {
+  SHDoneButton(pFrame->GetActiveView(), SHDB_SHOW);
+  QWidget* host = bar().GetHostWidget();
+  QToolButton* ok = nullptr;
+  std::vector<QToolButton*> others;
+  int natural = 0;
+  for (QToolButton* w : host->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+    if (w->text() == "OK") {
+      ok = w;
+    } else {
+      others.push_back(w);
+      natural += w->text().isEmpty() ? w->width() : w->sizeHint().width();
+    }
+  }
+  ASSERT_NE(ok, nullptr);
+  ASSERT_EQ(others.size(), 6u);  // New, two menus, three images
+  const int cxOk = ok->sizeHint().width();
+  const struct {
+    int width;
+    bool bOthersWhole;  // no button needs to give way
+  } cases[] = {{natural + cxOk + 40, true}, {natural + cxOk - 8, true}, {natural / 2, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.width);
+    pFrame->MoveWindow(0, 0, c.width, 300);
+    CRect rc;
+    bar().GetClientRect(&rc);
+    ASSERT_EQ(rc.Width(), c.width);
+    EXPECT_EQ(ok->geometry(), QRect(c.width - cxOk, 0, cxOk, bar().GetBarHeight()));
+    std::sort(others.begin(), others.end(), [](QToolButton* a, QToolButton* b) { return a->x() < b->x(); });
+    for (size_t i = 0; i < others.size(); ++i) {
+      EXPECT_GE(others[i]->width(), others[i]->text().isEmpty() ? 23 : 10);
+      if (i > 0) {
+        EXPECT_GE(others[i]->x(), others[i - 1]->geometry().right() + 1);
+      }
+    }
+    if (c.bOthersWhole) {
+      EXPECT_LE(others.back()->geometry().right(), ok->x() - 1);
+    }
+  }
 }
 
 TEST_F(CommandBarTest, FullScreenMarksTheTopLevelWindow) {
