@@ -112,7 +112,25 @@ void CScrivletView::MoveSelectionWith(CPoint s) {
   const CPoint scroll = GetDeviceScrollPosition();
   const std::int64_t dx = std::int64_t(scroll.x) + s.x - m_ptScrollAtPenDown.x - m_ptLastPen.x;
   const std::int64_t dy = std::int64_t(scroll.y) + s.y - m_ptScrollAtPenDown.y - m_ptLastPen.y;
-  const Point total{ClientDeltaToNote(ClampToInt(dx), m_dZoom), ClientDeltaToNote(ClampToInt(dy), m_dZoom)};
+  Point total{ClientDeltaToNote(ClampToInt(dx), m_dZoom), ClientDeltaToNote(ClampToInt(dy), m_dZoom)};
+  // The scroll range starts at the paper's top left corner, so the selected
+  // ink stops there rather than go where no scrolling reaches; ink that
+  // already lay beyond it may still come back but goes no further out.
+  bool bInk = false;
+  Point corner{};
+  for (const DrawObject* o = GetNote().m_pFirst; o != nullptr; o = o->m_pNext) {
+    if (!o->m_bSelected || o->m_bHasBounds != 1) continue;
+    corner = bInk ? Point{std::min(corner.x, o->OuterLeft()), std::min(corner.y, o->OuterTop())}
+                  : Point{o->OuterLeft(), o->OuterTop()};
+    bInk = true;
+  }
+  if (bInk) {
+    auto stop = [](std::int32_t t, std::int32_t edge, std::int32_t shift) {
+      const std::int64_t start = std::int64_t(edge) - shift;
+      return ClampToInt(std::max<std::int64_t>(t, std::min<std::int64_t>(0, start) - start));
+    };
+    total = Point{stop(total.x, corner.x, m_ptDragShift.x), stop(total.y, corner.y, m_ptDragShift.y)};
+  }
   const Point step{ClampToInt(std::int64_t(total.x) - m_ptDragShift.x),
                    ClampToInt(std::int64_t(total.y) - m_ptDragShift.y)};
   if (step == Point{}) {

@@ -139,6 +139,39 @@ TEST_F(SelectionTest, ALassoAroundNothingStillMovesAndErasesAsUndoSteps) {
 // A press and lift inside the lasso, or on a handle, without a move changes
 // nothing: no undo step, no modified flag, and what Redo would bring back
 // stays.
+// Nothing scrolls above or left of the paper's corner, so a move stops with
+// the ink there and follows the stylus again once it comes back.
+TEST_F(SelectionTest, AMoveStopsAtThePapersTopAndLeftEdges) {
+  const struct {
+    CPoint via;
+    CPoint to;
+    Point shift;  // of the stroke's box; -1: its box reaches the edge
+  } cases[] = {{{95, 105}, {70, 90}, {-50, -30}},
+               {{-100, 120}, {-300, 120}, {-1, 0}},
+               {{130, -100}, {140, -400}, {20, -1}},
+               {{-100, -100}, {-300, -400}, {-1, -1}},
+               {{-300, -400}, {70, 90}, {-50, -30}}};  // out and back: the ink follows again
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.to.x << "," << c.to.y);
+    View().GetDocument()->SetModifiedFlag(FALSE);  // a new note without asking
+    Command(ID_FILE_NEW);
+    AddStroke({{100, 100}, {140, 130}}, 4);
+    const DrawObject* stroke = TheNote().m_pFirst;
+    ASSERT_NE(stroke, nullptr);
+    const Point before{stroke->OuterLeft(), stroke->OuterTop()};
+    const Size size{stroke->OuterRight() - before.x, stroke->OuterBottom() - before.y};
+    Lasso(80, 80, 160, 150);
+    ASSERT_TRUE(stroke->m_bSelected);
+    Down(120, 120);
+    Move(c.via.x, c.via.y);
+    Move(c.to.x, c.to.y);
+    Up(c.to.x, c.to.y);
+    const Point expected{c.shift.x == -1 ? 0 : before.x + c.shift.x, c.shift.y == -1 ? 0 : before.y + c.shift.y};
+    EXPECT_EQ((Point{stroke->OuterLeft(), stroke->OuterTop()}), expected);
+    EXPECT_EQ((Size{stroke->OuterRight() - stroke->OuterLeft(), stroke->OuterBottom() - stroke->OuterTop()}), size);
+  }
+}
+
 TEST_F(SelectionTest, APressAndLiftWithoutAMoveIsNoUndoStep) {
   AddStroke({{80, 80}, {120, 120}});
   AddStroke({{300, 300}, {340, 340}});
