@@ -1,21 +1,12 @@
-// One program for both faces: a subcommand runs the command line and never
-// touches Qt; anything else starts the window program.
+// One program for both faces: a subcommand runs the command line; anything
+// else starts the window program, whose module (and with it Qt) is loaded
+// only then.
 #include "app/cli/command_line.h"
-
-#ifdef SCRIVLET_WITH_GUI
-#include "app/shell/window_program.h"
-#endif
-
-#include <cstdio>
+#include "app/window/window_loader.h"
 
 int main(int argc, char** argv) {
   if (auto status = RunCommandLine(argc, argv)) {
     return *status;
   }
-#ifdef SCRIVLET_WITH_GUI
-  return RunWindowProgram(argc, argv);
-#else
-  std::fputs("scrivlet: built without the window program; see scrivlet --help\n", stderr);
-  return 2;
-#endif
+  return StartWindowProgram(argc, argv);
 }

@@ -45,13 +45,26 @@ bool Seek(const ObjectList& list, Cursor& c, int target) {
 
 }  // namespace
 
+// The selection belongs to the lasso of the moment, not to the history: a
+// stroke keeps the flag it has now when its earlier shape comes back, and a
+// stroke that comes back into the list comes back unselected, so no undo or
+// redo adds ink to a lasso that does not hold it. Edit records always keep
+// their flag set.
 void ModifyRecord::ApplyEdit(ObjectList list) {
   Cursor c;
   for (RecordEntry* e = m_pFirstEntry; e != nullptr; e = e->m_pNext) {
     if (e->m_nIndex < 0 || e->m_pObject == nullptr) continue;
     if (!Seek(list, c, e->m_nIndex)) continue;  // beyond the end of the list
+    const bool bLive = c.obj->m_bSelected;
+    const bool bCopy = e->m_pObject->m_bSelected;
     e->m_pObject->SwapContents(*c.obj);
+    c.obj->m_bSelected = bLive;
+    e->m_pObject->m_bSelected = bCopy;
   }
+}
+
+void ReturnUnselected(DrawObject& object) {
+  if (dynamic_cast<EditRecord*>(&object) == nullptr) object.m_bSelected = false;
 }
 
 void EraseRecord::ApplyEdit(ObjectList list) {
@@ -63,6 +76,7 @@ void EraseRecord::ApplyEdit(ObjectList list) {
       // shorter gets it at its end.
       Seek(list, c, e->m_nIndex - 1);
       DrawObject* object = e->m_pObject;
+      ReturnUnselected(*object);
       object->m_pNext = c.obj != nullptr ? c.obj->m_pNext : list.m_pFirst;
       if (c.obj != nullptr) {
         c.obj->m_pNext = object;

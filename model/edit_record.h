@@ -26,6 +26,10 @@ class EditRecord : public DrawObject {
   void ApplyEdit(ObjectList list) override = 0;
 };
 
+// Clears the selected flag of a stroke that undo or redo brings back into
+// the object list; an edit record keeps its flag.
+void ReturnUnselected(DrawObject& object);
+
 struct RecordEntry {
   std::int32_t m_nIndex = 0;          // position in the note's object list
   DrawObject* m_pObject = nullptr;    // owning; null in an undone erase

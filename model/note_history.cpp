@@ -33,7 +33,9 @@ void Note::Undo() {
 void Note::Redo() {
   if (m_pRedoLast == nullptr) return;
   m_pRedoLast->ApplyEdit(Objects());
-  Objects().Append(TakeLast(RedoObjects()));
+  DrawObject* step = TakeLast(RedoObjects());
+  ReturnUnselected(*step);
+  Objects().Append(step);
 }
 
 void Note::RecordModification() {

@@ -1,6 +1,6 @@
 // The geometry of the paper's ruling in note units: which families of lines a
 // paper kind has, where each line lies, and the colour of a line's soft edge.
-// The exports draw from it; the window's repaints keep their own stepping.
+// The window and the exports draw from it.
 #pragma once
 
 #include <cstdint>

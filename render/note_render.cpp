@@ -43,7 +43,7 @@ void InkPass(const Note& note, CDC& dc, Point origin, double zoom, const Rect& n
 // pixels, at the zoom times the ratio. Undone by the destructor.
 class NativeResolution {
  public:
-  NativeResolution(CDC& dc, Point& origin, double& zoom, RECT* layout) : m_dc(dc.m_hDC) {
+  NativeResolution(CDC& dc, Point& origin, double& zoom) : m_dc(dc.m_hDC) {
     if (m_dc == nullptr || m_dc->DeviceScale() == 1.0 || m_dc->NativePixels()) {
       m_dc = nullptr;
       return;
@@ -52,7 +52,6 @@ class NativeResolution {
     // The same places as the DC maps units to (nearest pixel, halves up).
     const auto map = [s](LONG v) { return static_cast<std::int32_t>(std::floor(v * s + 0.5)); };
     origin = Point{map(origin.x), map(origin.y)};
-    if (layout != nullptr) *layout = RECT{map(layout->left), map(layout->top), map(layout->right), map(layout->bottom)};
     zoom *= s;
     m_dc->SetNativePixels(true);
   }
@@ -66,9 +65,8 @@ class NativeResolution {
   HDC m_dc;
 };
 
-void Render(const Note& note, CDC& dc, Point origin, double zoom, bool fillPaper, RECT layout,
-            const DrawObject* skip) {
-  NativeResolution native(dc, origin, zoom, &layout);
+void Render(const Note& note, CDC& dc, Point origin, double zoom, bool fillPaper, const DrawObject* skip) {
+  NativeResolution native(dc, origin, zoom);
   RECT clip{};
   dc.GetClipBox(&clip);
   const Rect noteClip = NoteClip(clip, origin, zoom);
@@ -76,32 +74,24 @@ void Render(const Note& note, CDC& dc, Point origin, double zoom, bool fillPaper
   // first: drawn over itself its edges would darken.
   if (fillPaper || note.m_crPaper != 0x00FFFFFF || SmoothInk()) dc.FillSolidRect(&clip, note.m_crPaper);
   InkPass(note, dc, origin, zoom, noteClip, true, skip);
-  // The ruling starts from the edges of the layout box; the clip keeps its
-  // lines inside the part drawn.
-  DrawPaper(dc, note, Rect{layout.left, layout.top, layout.right, layout.bottom}, NoteClip(layout, origin, zoom), zoom);
+  DrawPaper(dc, note, Rect{clip.left, clip.top, clip.right, clip.bottom}, origin, zoom);
   InkPass(note, dc, origin, zoom, noteClip, false, skip);
 }
 
 }  // namespace
 
 void RenderNote(const Note& note, CDC& dc, Point origin, double zoom, bool fillPaper) {
-  RECT clip{};
-  dc.GetClipBox(&clip);
-  Render(note, dc, origin, zoom, fillPaper, clip, nullptr);
-}
-
-void RenderNotePart(const Note& note, CDC& dc, Point origin, double zoom, bool fillPaper, const RECT& layout) {
-  Render(note, dc, origin, zoom, fillPaper, layout, nullptr);
+  Render(note, dc, origin, zoom, fillPaper, nullptr);
 }
 
 void RenderNoteForExport(const Note& note, CDC& dc, Point origin, double zoom) {
-  NativeResolution native(dc, origin, zoom, nullptr);
+  NativeResolution native(dc, origin, zoom);
   RECT clip{};
   dc.GetClipBox(&clip);
   const Rect noteClip = NoteClip(clip, origin, zoom);
   dc.FillSolidRect(&clip, note.m_crPaper);
   InkPass(note, dc, origin, zoom, noteClip, true);
-  DrawPaperAtNotePositions(dc, note, Rect{clip.left, clip.top, clip.right, clip.bottom}, origin, zoom);
+  DrawPaper(dc, note, Rect{clip.left, clip.top, clip.right, clip.bottom}, origin, zoom);
   InkPass(note, dc, origin, zoom, noteClip, false);
 }
 
@@ -109,14 +99,12 @@ void DrawStrokeInProgress(const Note& note, CDC& dc, Point origin, double zoom) 
   const DrawObject* o = note.m_pLast;
   if (o == nullptr) return;
   if (SmoothInk() && o->m_pen.marker == 0) {
-    // Smooth ink cannot be drawn over itself: the clip box is drawn afresh,
-    // the ruling laid out as over the whole window and the stroke last, as
-    // ink is, so that it has the pixels a repaint of the window gives there.
-    RECT layout = dc.m_hDC != nullptr ? dc.m_hDC->BaseClip() : RECT{};
-    if (layout.left >= layout.right || layout.top >= layout.bottom) dc.GetClipBox(&layout);
-    Render(note, dc, origin, zoom, true, layout, o);
+    // Smooth ink cannot be drawn over itself: the clip box is drawn afresh
+    // and the stroke last, as ink is, so that it has the pixels a repaint of
+    // the window gives there.
+    Render(note, dc, origin, zoom, true, o);
   }
-  NativeResolution native(dc, origin, zoom, nullptr);
+  NativeResolution native(dc, origin, zoom);
   SelectStrokePen(o->m_pen, dc, zoom);
   o->DrawLive(dc, origin, zoom);
 }

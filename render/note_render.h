@@ -6,17 +6,13 @@
 #include "model/stroke.h"
 #include "platform/gdi/cdc.h"
 
-// Draws over the DC's clip box only. fillPaper: the DC's old contents must be
-// covered (the off-screen buffer); without it a white paper is not filled.
+// Draws over the DC's clip box only; a part drawn alone shows the pixels a
+// drawing of the whole window shows there. fillPaper: the DC's old contents
+// must be covered (the off-screen buffer); without it a white paper is not
+// filled.
 void RenderNote(const Note& note, CDC& dc, Point origin, double zoom, bool fillPaper);
-// RenderNote over the DC's clip box with the ruling laid out as a drawing of
-// the whole layout box lays it out: a part drawn alone shows the pixels that
-// a drawing of that box shows there.
-void RenderNotePart(const Note& note, CDC& dc, Point origin, double zoom, bool fillPaper, const RECT& layout);
-
 // The whole picture in one pass, as the image export draws it: the same
-// layers over the clip box, filled with the paper, every ruling line placed
-// from its own note position.
+// layers over the clip box, always filled with the paper.
 void RenderNoteForExport(const Note& note, CDC& dc, Point origin, double zoom);
 
 // The note's last object as the stroke being written, with its own pen.

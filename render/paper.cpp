@@ -11,14 +11,6 @@ namespace {
 
 BYTE Component(Color c, int shift) { return static_cast<BYTE>((c >> shift) & 0xFF); }
 
-// First device position of lines every `period` note units, anchored at the
-// clip edge `edge` whose note coordinate is `noteEdge`.
-int FirstLine(int edge, int noteEdge, int period, double zoom) {
-  int rem = noteEdge % period;
-  if (rem < 0) rem += period;  // a clip left or above the note's origin
-  return rem != 0 ? edge + RoundToInt((period - rem) * zoom) : edge;
-}
-
 void HLine(CDC& dc, int cl, int cr, int y) {
   dc.MoveTo(cl, y);
   dc.LineTo(cr, y);
@@ -27,16 +19,6 @@ void HLine(CDC& dc, int cl, int cr, int y) {
 void VLine(CDC& dc, int ct, int cb, int x) {
   dc.MoveTo(x, ct);
   dc.LineTo(x, cb);
-}
-
-// Band start for the elementary ruling: one band above the clip.
-long long BandStart(int ct, int T, int s, int G, double zoom) {
-  const int p = 3 * s;
-  int rem = T % p;
-  if (rem < 0) rem += p;
-  long long y = ct - 3LL * G;
-  if (rem != 0) y += RoundToInt((p - rem) * zoom);
-  return y;
 }
 
 }  // namespace
@@ -67,52 +49,14 @@ void ReleasePaperPen(CDC& dc, HPEN previous) {
   g_hPaperPen = nullptr;
 }
 
-void DrawPaper(CDC& dc, const Note& note, const Rect& clip, const Rect& noteClip, double zoom) {
-  const int s = note.m_nLineSpacing;
-  const int G = RoundToInt(s * zoom);
-  // A spacing below one device pixel would never advance; such a ruling is
-  // not drawn at all.
-  if (s <= 0 || G <= 0) return;
-  const int kind = note.m_nPaper;
-  if (kind < 1 || kind > 4) return;
-  const int cl = clip.left, ct = clip.top, cr = clip.right, cb = clip.bottom;
-  const int L = noteClip.left, T = noteClip.top;
-  const double width = note.m_nLineWidth * zoom;
-  for (int pass = 0; pass < 2; ++pass) {
-    HPEN old = SelectPaperPen(dc, width, pass, note.m_crPaper, note.m_crLines);
-    switch (kind) {
-      case 1:
-        for (long long y = FirstLine(ct, T, 3 * s, zoom); y <= cb; y += 3LL * G) HLine(dc, cl, cr, static_cast<int>(y));
-        break;
-      case 2:
-        for (long long y = BandStart(ct, T, s, G, zoom); y <= cb; y += 3LL * G) {
-          HLine(dc, cl, cr, static_cast<int>(y));
-          if (y + G <= INT32_MAX) HLine(dc, cl, cr, static_cast<int>(y + G));
-        }
-        ReleasePaperPen(dc, old);
-        old = SelectPaperPen(dc, width * 3.0, pass, note.m_crPaper, note.m_crLines);
-        for (long long y = BandStart(ct, T, s, G, zoom); y <= cb; y += 3LL * G)
-          if (y + 2LL * G <= INT32_MAX) HLine(dc, cl, cr, static_cast<int>(y + 2LL * G));
-        break;
-      case 3:
-        for (long long y = FirstLine(ct, T, s, zoom); y <= cb; y += G) HLine(dc, cl, cr, static_cast<int>(y));
-        for (long long x = FirstLine(cl, L, s, zoom); x <= cr; x += G) VLine(dc, ct, cb, static_cast<int>(x));
-        break;
-      case 4:
-        for (long long y = FirstLine(ct, T, 2 * s, zoom); y <= cb; y += 2LL * G) HLine(dc, cl, cr, static_cast<int>(y));
-        for (long long x = FirstLine(cl, L, s, zoom); x <= cr; x += G) VLine(dc, ct, cb, static_cast<int>(x));
-        break;
-      default: break;
-    }
-    ReleasePaperPen(dc, old);
-  }
-}
-
-void DrawPaperAtNotePositions(CDC& dc, const Note& note, const Rect& clip, Point origin, double zoom) {
+void DrawPaper(CDC& dc, const Note& note, const Rect& clip, Point origin, double zoom) {
   const Ruling ruling = RulingOf(note);
+  // A spacing below one device pixel would crowd the paper with lines; such
+  // a ruling is not drawn at all.
   if (ruling.count == 0 || RoundToInt(note.m_nLineSpacing * zoom) <= 0) return;
   const double width = note.m_nLineWidth * zoom;
-  // Far enough past the clip for the widest pen's half.
+  // Far enough past the clip for the widest pen's half, so a line just
+  // outside the clip still paints the rows its width reaches inside.
   const double reach = (std::fabs(width) * 3.0 + 2.0) / zoom + 1.0;
   for (int pass = 0; pass < 2; ++pass) {
     int weight = 0;

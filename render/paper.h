@@ -16,12 +16,10 @@ HPEN SelectPaperPen(CDC& dc, double width, int pass, Color paper, Color lines);
 // Puts the previous pen back and deletes the ruling pen.
 void ReleasePaperPen(CDC& dc, HPEN previous);
 
-// clip holds the DC's clip box as it is (right and bottom exclusive) in device
-// pixels; noteClip its corners in note units.
-void DrawPaper(CDC& dc, const Note& note, const Rect& clip, const Rect& noteClip, double zoom);
-
-// The same ruling for a picture drawn in one pass (the image exports): every
-// line at the device position of its own note position, origin + round(p *
-// zoom), so lines far from the origin stay on the ink written on them where
-// the device spacing is no whole number of pixels.
-void DrawPaperAtNotePositions(CDC& dc, const Note& note, const Rect& clip, Point origin, double zoom);
+// Draws the note's ruling over clip (the DC's clip box, right and bottom
+// exclusive, in device pixels); origin is the device position of note point
+// (0, 0). Every line lies at origin + round(p * zoom) for its own note
+// position p, so whatever part of a picture is drawn, and however often, the
+// lines sit on the same pixels and on the ink written on them, also where the
+// device spacing is no whole number of pixels.
+void DrawPaper(CDC& dc, const Note& note, const Rect& clip, Point origin, double zoom);

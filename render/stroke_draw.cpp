@@ -76,6 +76,9 @@ bool ThinPenSelected(CDC& dc) {
   return current != nullptr && ::GetObject(current, int(sizeof pen), &pen) != 0 && pen.lopnWidth.x <= 1;
 }
 
+// The dot's diagonal runs from P - (q, q) to P + (h, h), q = h / 2.
+int DotHalf(int penWidth, double zoom) { return std::min(penWidth, RoundToInt(penWidth * zoom)) >> 1; }
+
 bool IsDot(const Stroke& s) {
   const PointBlock* b = s.m_pFirstBlock;
   if (b == nullptr || b->m_pNext != nullptr || b->m_nCount == 0) return false;
@@ -192,7 +195,11 @@ void Stroke::Draw(CDC& dc, Point origin, double zoom, int penWidth) const {
   const DeviceMap map(*this, origin, zoom);
   if (IsDot(*this)) {
     const Point p = map(m_pFirstBlock->m_points[0]);
-    const int h = penWidth >> 1;
+    // Below full size the diagonal shrinks with the pen, so that with the
+    // pen's round ends it stays inside the outer bounds, which are grown by
+    // the zoomed pen width: a repaint of part of the window picks the dot by
+    // them and must find all of it.
+    const int h = DotHalf(penWidth, zoom);
     const int q = h >> 1;
     dc.MoveTo(Saturate(std::int64_t(p.x) - q), Saturate(std::int64_t(p.y) - q));
     if (h == 0 && ThinPenSelected(dc)) {
@@ -216,7 +223,7 @@ void Stroke::DrawHighlight(CDC& dc, Point origin, double zoom, int distance) con
     // A tap can be selected like any stroke: its outline is the square at
     // the distance round the short diagonal that Draw paints for it.
     const Point p = DeviceMap(*this, origin, zoom)(m_pFirstBlock->m_points[0]);
-    const int h = m_pen.width >> 1;
+    const int h = DotHalf(m_pen.width, zoom);
     const int q = h >> 1;
     const std::int64_t lo = -std::int64_t(q) - distance;
     const std::int64_t hi = std::int64_t(h) + distance;

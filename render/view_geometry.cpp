@@ -31,6 +31,10 @@ Point ZoomAboutCentreScroll(Point scroll, Size client, double zoom, double newZo
   return Point{x, y};
 }
 
+Point CentreScroll(double x, double y, Size client, double zoom) {
+  return Point{RoundClamped(x * zoom - client.cx * 0.5), RoundClamped(y * zoom - client.cy * 0.5)};
+}
+
 ZoomScroll FitWidthZoom(Size extent, Size client, double zoom, Point scroll) {
   const double d = extent.cx != 0 ? extent.cx : client.cx;
   const double z = client.cx / d;

@@ -21,6 +21,8 @@ double ClampZoom(double zoom);
 // Scroll position for newZoom (limited as ClampZoom does) that keeps the note
 // point at the window centre.
 Point ZoomAboutCentreScroll(Point scroll, Size client, double zoom, double newZoom);
+// The scroll position that shows the note point (x, y) at the client's centre.
+Point CentreScroll(double x, double y, Size client, double zoom);
 
 // Fit commands (the zoom before ClampZoom). Width and height keep the centre
 // of the other axis; fit all scrolls to the top left.

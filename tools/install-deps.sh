@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev poppler-utils librsvg2-bin
   clang libclang-rt-dev
-  xvfb xauth xdotool desktop-file-utils shared-mime-info
+  xvfb xauth xdotool desktop-file-utils shared-mime-info appstream groff-base
   dpkg-dev file
 )
 

@@ -1,5 +1,6 @@
 #include "view/export_file.h"
 
+#include <algorithm>
 #include <new>
 
 #include "platform/core/atomic_file_writer.h"
@@ -7,6 +8,7 @@
 #include "platform/core/file_target.h"
 #include "platform/core/message_box.h"
 #include "platform/core/utf.h"
+#include "platform/ui/doc_list_folder.h"
 #include "platform/ui/win_app.h"
 #include "storage/doc/file_dialog.h"
 #include "storage/doc/scrivlet_doc.h"
@@ -57,6 +59,23 @@ std::optional<ExportChoice> ChooseExportFile(CScrivletView& view,
                                              const std::vector<std::pair<std::u16string, std::u16string>>& types) {
   FileDialog dialog(view.m_hWnd);
   for (const auto& [description, pattern] : types) dialog.AddFilter(description, pattern);
+  // It opens where the note is (the notes folder for a new one) with the
+  // note's name and the first type's extension.
+  const std::u16string& notePath = view.GetDocument()->GetPathName();
+  std::filesystem::path proposed;
+  if (!notePath.empty()) {
+    const std::filesystem::path note(Utf16ToFileName(notePath));
+    dialog.m_strInitialDir = FileNameToUtf16(note.parent_path().string());
+    proposed = note.stem();
+  } else {
+    dialog.m_strInitialDir = Utf8ToUtf16(GetDocumentsFolder());
+    proposed = Utf16ToFileName(view.GetDocument()->GetTitle());
+  }
+  if (!types.empty() && types.front().second.rfind(u"*.", 0) == 0) {
+    proposed += Utf16ToFileName(types.front().second.substr(1));
+  }
+  const std::u16string name = FileNameToUtf16(proposed.string());
+  if (name.size() < FileDialog::kMaxFile) std::copy(name.begin(), name.end(), dialog.m_szFile);
   if (!dialog.ShowSave()) return std::nullopt;
   return ExportChoice{std::filesystem::path(Utf16ToFileName(dialog.m_szFile)), dialog.m_nFilterIndex};
 }

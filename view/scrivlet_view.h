@@ -16,6 +16,11 @@ class DrawObject;
 class Note;
 class PathEraser;
 
+struct DoublePoint {
+  double x = 0.0;
+  double y = 0.0;
+};
+
 class CScrivletView : public CScrollView {
   DECLARE_DYNCREATE(CScrivletView)
 
@@ -108,6 +113,10 @@ class CScrivletView : public CScrollView {
   void FitAll();
   void FitSelection();
   void UpdateScrollSizes();
+  // The note point at the window centre, and scrolling (as far as the range
+  // allows) to bring a note point there; the note keeps the new position.
+  DoublePoint CentreNotePoint() const;
+  void CentreOn(DoublePoint p);
 
   // Auto scroll, modes and keys.
   void UpdateAutoScroll(int y, BOOL bLift);
@@ -176,6 +185,10 @@ class CScrivletView : public CScrollView {
   DrawObject* m_pSetAsideRedoLast = nullptr;
   int m_nTouchWrites = 0;                  // a TouchWrites
   bool m_bStylusSeen = false;
+  // Full screen: the scroll position and zoom it was entered with, given
+  // back on leaving unless the paper was moved or zoomed meanwhile.
+  POINT m_ptScrollBeforeFullScreen{0, 0};
+  double m_dZoomBeforeFullScreen = 1.0;
 
  protected:
   int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -187,6 +200,7 @@ class CScrivletView : public CScrollView {
   void DrawLiveStroke();
   void RecordDragStep();
   void FollowTurn(const DrawObject* pStep);
+  void FollowStep(const DrawObject* pStep, bool bHadInk, const Rect& inkBefore);
   void MoveSelectionWith(CPoint s);
   void ResizeSelectionTo(Point p);
   // A marker move: the box around the newest segment, through the buffer.

@@ -62,8 +62,7 @@ void CScrivletView::DrawLiveStroke() {
 // Marker ink lies under the ruling and the other ink, so the newest segment
 // cannot just be drawn over the window: the box it touches is rendered again
 // (paper, marker ink, ruling, ink, then the selection overlay), through the
-// buffer when buffering is on, and only that box reaches the window. The
-// ruling is laid out for the whole client as a full redraw lays it out.
+// buffer when buffering is on, and only that box reaches the window.
 // Nothing is invalidated, so no queued paint draws the view a second time.
 void CScrivletView::RedrawMarkerTip() {
   RECT client{};
@@ -100,26 +99,32 @@ void CScrivletView::RedrawMarkerTip() {
   pDC->SelectClipRgn(&tip);
   if (m_bDoubleBuffer && m_hbmBuffer != nullptr) {
     m_dcBuffer.SelectClipRgn(&tip);
-    RenderNotePart(note, m_dcBuffer, origin, m_dZoom, true, client);
+    RenderNote(note, m_dcBuffer, origin, m_dZoom, true);
     pDC->BitBlt(box.left, box.top, box.right - box.left, box.bottom - box.top, &m_dcBuffer, box.left, box.top,
                 SRCCOPY);
   } else {
-    RenderNotePart(note, *pDC, origin, m_dZoom, true, client);
+    RenderNote(note, *pDC, origin, m_dZoom, true);
   }
   DrawSelectionOverlay(true, pDC);
   ReleaseDC(pDC);
 }
 
+// The whole client is drawn at once, so nothing is left for a paint: a
+// queued one would only draw the same picture again (twice the work of every
+// move of a selection or a marker). Without a window DC the paint does it.
 void CScrivletView::RedrawBuffered() {
+  CDC* pDC = GetDC();
+  if (pDC == nullptr) {
+    InvalidateRect(nullptr, FALSE);
+    return;
+  }
+  // Validated before the drawing: an erase still pending must not cover it.
+  ValidateRect(nullptr);
   const BOOL bWasBuffered = m_bDoubleBuffer;
   m_bDoubleBuffer = TRUE;
-  InvalidateRect(nullptr, FALSE);
-  CDC* pDC = GetDC();
-  if (pDC != nullptr) {
-    OnDraw(pDC);
-    ReleaseDC(pDC);
-  }
+  OnDraw(pDC);
   m_bDoubleBuffer = bWasBuffered;
+  ReleaseDC(pDC);
 }
 
 void CScrivletView::OnLButtonDown(UINT nFlags, CPoint point) {

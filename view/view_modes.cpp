@@ -1,7 +1,9 @@
 // Full screen, read-only mode and the arrow keys.
+#include "model/note.h"
 #include "platform/ui/command_bar.h"
 #include "platform/ui/frame_wnd.h"
 #include "platform/ui/full_screen.h"
+#include "render/view_geometry.h"
 #include "view/command_ids.h"
 #include "view/scrivlet_view.h"
 
@@ -15,12 +17,22 @@ bool IsArrowKey(UINT nKey) { return nKey >= VK_LEFT && nKey <= VK_DOWN; }
 }  // namespace
 
 // The flag goes up last: moving the frame and hiding the bar resize the view,
-// and OnSize must not take those resizes for a reason to leave.
+// and OnSize must not take those resizes for a reason to leave. The command
+// also comes from a key (F11), which in full screen takes the user back.
 void CScrivletView::OnFullScreen() {
+  if (m_bFullScreen) {
+    LeaveFullScreen();
+    return;
+  }
   CFrameWnd* pFrame = GetParentFrame();
   if (pFrame == nullptr) {
     return;
   }
+  // A wider client can have a shorter scroll range (at zooms above 1 the
+  // room beyond the ink shrinks as the client grows), so the position may be
+  // cut back here; LeaveFullScreen gives it back.
+  m_ptScrollBeforeFullScreen = GetDeviceScrollPosition();
+  m_dZoomBeforeFullScreen = m_dZoom;
   Rect screen;
   GetScreenRect(screen);
   SHFullScreen(pFrame->m_hWnd, kHideShell);
@@ -38,11 +50,30 @@ void CScrivletView::LeaveFullScreen() {
   if (pFrame == nullptr) {
     return;
   }
+  // The paper stayed where entering full screen left it when its position
+  // is still the one kept then, limited to the full-screen range, axis by
+  // axis; only such an axis gets its old position back.
+  const Point kept{m_ptScrollBeforeFullScreen.x, m_ptScrollBeforeFullScreen.y};
+  const Point limited =
+      ClampToScrollRange(kept, Size{m_sizeTotal.cx, m_sizeTotal.cy}, Size{m_sizeClient.cx, m_sizeClient.cy});
+  const CPoint now = GetDeviceScrollPosition();
+  const bool bSameZoom = m_dZoom == m_dZoomBeforeFullScreen;
+  const bool bKeepX = bSameZoom && now.x == limited.x;
+  const bool bKeepY = bSameZoom && now.y == limited.y;
+
   CommandBar_Show(pFrame->GetCommandBar(), TRUE);
   pFrame->MoveWindow(m_rcSavedFrame.left, m_rcSavedFrame.top,
                      m_rcSavedFrame.right - m_rcSavedFrame.left,
                      m_rcSavedFrame.bottom - m_rcSavedFrame.top, TRUE);
   SHFullScreen(pFrame->m_hWnd, kShowShell);
+
+  if (bKeepX || bKeepY) {
+    const CPoint back = GetDeviceScrollPosition();
+    m_ptScroll = POINT{bKeepX ? kept.x : back.x, bKeepY ? kept.y : back.y};
+    UpdateScrollSizes();
+    GetNote().m_ptViewScroll = Point{m_ptScroll.x, m_ptScroll.y};
+    RedrawNow();
+  }
 }
 
 // Writing mode leaves room beyond the ink; reading mode scrolls over the ink
@@ -81,8 +112,15 @@ void CScrivletView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     OnEraseSelection();
   } else if (IsArrowKey(nChar)) {
     SetKeyState(nChar, TRUE);
-  } else if (m_bFullScreen && nChar != VK_F21) {
-    LeaveFullScreen();
+  } else {
+    // Escape lets go of the selection, and leaves full screen as any key
+    // does. A drag under way keeps its lasso until the stylus lifts.
+    if (nChar == VK_ESCAPE && !m_bPenDown) {
+      DropSelection();
+    }
+    if (m_bFullScreen && nChar != VK_F21) {
+      LeaveFullScreen();
+    }
   }
   CScrollView::OnKeyDown(nChar, nRepCnt, nFlags);
 }

@@ -34,6 +34,11 @@ void CScrivletView::SetZoom(double dZoom, int nScrollX, int nScrollY) {
   if (dZoom != dZoom) {
     dZoom = 1.0;
   }
+  // A selection drag converts the stylus's way from its start with the zoom
+  // of the moment, so under another zoom the selection would jump; as with
+  // Undo, the drag ends here with what it has done, and the rest of that
+  // gesture moves nothing.
+  EndSelectionDrag();
   m_dZoom = ClampZoom(dZoom);
   m_ptScroll = POINT{nScrollX, nScrollY};
   UpdateScrollSizes();
@@ -59,6 +64,18 @@ void CScrivletView::ZoomAboutCentre(double dZoom) {
   const Point scroll = ZoomAboutCentreScroll(Point{m_ptScroll.x, m_ptScroll.y}, ToSize(m_sizeClient),
                                              m_dZoom, dZoom);
   SetZoom(dZoom, scroll.x, scroll.y);
+}
+
+DoublePoint CScrivletView::CentreNotePoint() const {
+  return DoublePoint{(m_ptScroll.x + m_sizeClient.cx * 0.5) / m_dZoom,
+                     (m_ptScroll.y + m_sizeClient.cy * 0.5) / m_dZoom};
+}
+
+void CScrivletView::CentreOn(DoublePoint p) {
+  const Point scroll = CentreScroll(p.x, p.y, ToSize(m_sizeClient), m_dZoom);
+  m_ptScroll = POINT{scroll.x, scroll.y};
+  UpdateScrollSizes();
+  GetNote().m_ptViewScroll = Point{m_ptScroll.x, m_ptScroll.y};
 }
 
 void CScrivletView::FitWidth() {

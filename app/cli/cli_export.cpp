@@ -12,6 +12,7 @@
 
 #include "app/cli/cli_commands.h"
 #include "app/cli/cli_note.h"
+#include "app/cli/cli_output.h"
 #include "app/cli/cli_options.h"
 #include "app/cli/cli_status.h"
 #include "platform/core/file.h"
@@ -25,7 +26,7 @@
 #include "render/png_export.h"
 #endif
 #ifdef SCRIVLET_WITH_PDF
-#include "render/pdf_export.h"
+#include "app/cli/cli_pdf.h"
 #endif
 
 namespace {
@@ -36,7 +37,7 @@ const char kExportHelp[] =
     "Writes the note as an SVG image, a PNG image or a PDF document. OUT\n"
     "defaults to NOTE with the extension of the format; '-o -' writes SVG or PDF\n"
     "to standard output. The format follows --format, else the extension of OUT\n"
-    "(.png, .pdf; anything else is SVG). --zoom scales PNG output. --page splits\n"
+    "(.svg, .png or .pdf). --zoom scales PNG output. --page splits\n"
     "a PDF into A4 or Letter pages that the note's width fills; by default it is\n"
     "one page as large as the ink. --paper draws the paper's colour and ruling:\n"
     "SVG comes without it unless asked, PDF and PNG with it unless --no-paper.\n"
@@ -52,10 +53,34 @@ struct ExportRequest {
   bool smooth = true;  // PNG ink with smooth edges
 };
 
-std::string LowerExtension(const std::string& path) {
+// The formats the command writes: the --format name and the extension of
+// the file it goes to.
+struct ExportFormat {
+  const char* name;
+  const char* extension;
+};
+constexpr ExportFormat kFormats[] = {
+    {"svg", ".svg"},
+    {"png", ".png"},
+    {"pdf", ".pdf"},
+};
+
+const char kFormatList[] = "svg, png or pdf";
+
+const ExportFormat* FormatNamed(const std::string& name) {
+  for (const ExportFormat& f : kFormats) {
+    if (name == f.name) return &f;
+  }
+  return nullptr;
+}
+
+const ExportFormat* FormatOfFile(const std::string& path) {
   std::string ext = std::filesystem::path(path).extension().string();
   for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return ext;
+  for (const ExportFormat& f : kFormats) {
+    if (ext == f.extension) return &f;
+  }
+  return nullptr;
 }
 
 // Standard output as a file of its own, closed with the write.
@@ -83,18 +108,7 @@ bool WriteSvg(Note& note, const ExportRequest& r, std::string& error) {
 
 #ifdef SCRIVLET_WITH_PDF
 bool WritePdf(const Note& note, const ExportRequest& r, std::string& error) {
-  const PdfOptions options{r.page == "a4" ? PdfPages::A4 : r.page == "letter" ? PdfPages::Letter : PdfPages::Ink,
-                           r.paper};
-  if (r.out != "-") return ExportNotePdf(note, options, r.out, error);
-  try {
-    CFile file = StandardOutput();
-    if (!WriteNotePdf(note, options, file, error)) return false;
-    file.Close();
-    return true;
-  } catch (const CFileException& e) {
-    error = e.GetErrorMessage();
-    return false;
-  }
+  return WritePdfThroughModule(note, r.page, r.paper, r.out, error);
 }
 #endif
 
@@ -126,10 +140,6 @@ bool Available(const std::string& format) {
   return true;
 }
 
-std::string FormatOfExtension(const std::string& path) {
-  const std::string ext = LowerExtension(path);
-  return ext == ".png" ? "png" : ext == ".pdf" ? "pdf" : "svg";
-}
 
 }  // namespace
 
@@ -137,22 +147,29 @@ int RunExportCommand(int argc, char** argv, int first) {
   auto args = ParseCliArguments("export", CliOptionTable{{"output", "format", "zoom", "page"}, {"paper", "no-paper", "smooth", "aliased"}},
                                 argc, argv, first);
   if (!args) return kCliUsage;
-  if (args->help) {
-    std::fputs(kExportHelp, stdout);
-    return kCliOk;
-  }
+  if (args->help) return PrintCliText(kExportHelp);
   ExportRequest r;
   if (auto f = args->values.find("format"); f != args->values.end()) {
     r.format = f->second;
-    if (r.format != "svg" && r.format != "png" && r.format != "pdf")
-      return CliUsageError("export: unknown format '" + r.format + "' (svg, png or pdf)");
+    if (FormatNamed(r.format) == nullptr)
+      return CliUsageError("export: unknown format '" + r.format + "' (" + kFormatList + ")");
   }
   if (auto o = args->values.find("output"); o != args->values.end()) {
     r.out = o->second;
-    if (r.format.empty()) r.format = FormatOfExtension(r.out);
+    // Standard output takes SVG unless told otherwise; a file's name says
+    // what it holds, so a name the program cannot honour is refused rather
+    // than filled with something else.
+    if (r.format.empty() && r.out == "-") r.format = "svg";
+    if (r.format.empty()) {
+      const ExportFormat* byName = FormatOfFile(r.out);
+      if (byName == nullptr)
+        return CliUsageError("export: cannot tell the format from the name '" + r.out + "' (" + kFormatList +
+                             "); give --format or name the file so");
+      r.format = byName->name;
+    }
   } else {
     if (r.format.empty()) r.format = "svg";
-    r.out = std::filesystem::path(args->note).replace_extension(r.format).string();
+    r.out = std::filesystem::path(args->note).replace_extension(FormatNamed(r.format)->extension).string();
   }
   if (auto z = args->values.find("zoom"); z != args->values.end()) {
     if (r.format != "png") return CliUsageError("export: --zoom applies to PNG output only");

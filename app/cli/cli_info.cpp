@@ -7,6 +7,7 @@
 #include "app/cli/cli_commands.h"
 #include "app/cli/cli_json.h"
 #include "app/cli/cli_note.h"
+#include "app/cli/cli_output.h"
 #include "app/cli/cli_options.h"
 #include "app/cli/cli_status.h"
 #include "model/stroke.h"
@@ -128,10 +129,7 @@ void PrintJson(const Note& note, int version) {
 int RunInfoCommand(int argc, char** argv, int first) {
   auto args = ParseCliArguments("info", CliOptionTable{{}, {"json"}}, argc, argv, first);
   if (!args) return kCliUsage;
-  if (args->help) {
-    std::fputs(kInfoHelp, stdout);
-    return kCliOk;
-  }
+  if (args->help) return PrintCliText(kInfoHelp);
   Note note;
   const CliLoadResult loaded = LoadNoteForCli(args->note, note);
   if (!loaded.opened || loaded.cantLoad) return kCliFailed;

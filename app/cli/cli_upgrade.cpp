@@ -4,6 +4,7 @@
 
 #include "app/cli/cli_commands.h"
 #include "app/cli/cli_note.h"
+#include "app/cli/cli_output.h"
 #include "app/cli/cli_options.h"
 #include "app/cli/cli_status.h"
 #include "platform/core/file_target.h"
@@ -21,10 +22,7 @@ const char kUpgradeHelp[] =
 int RunUpgradeCommand(int argc, char** argv, int first) {
   auto args = ParseCliArguments("upgrade", CliOptionTable{{"output"}, {}}, argc, argv, first);
   if (!args) return kCliUsage;
-  if (args->help) {
-    std::fputs(kUpgradeHelp, stdout);
-    return kCliOk;
-  }
+  if (args->help) return PrintCliText(kUpgradeHelp);
   auto o = args->values.find("output");
   const std::string out = o == args->values.end() ? args->note : o->second;
   // An output that is the note itself under another name (./NOTE, a link, a

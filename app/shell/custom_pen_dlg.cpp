@@ -1,5 +1,6 @@
 #include "app/shell/custom_pen_dlg.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/shell/resources.h"
@@ -94,25 +95,41 @@ void CCustomPenDlg::LayOutPalette() {
   }
 }
 
+RECT CCustomPenDlg::SampleArea() const {
+  RECT area = m_rcSample;
+  for (const PaletteCell& cell : m_palette) {
+    area.top = std::max<LONG>(area.top, cell.rect.bottom + 2);
+  }
+  area.top = std::min(area.top, area.bottom);
+  return area;
+}
+
 void CCustomPenDlg::OnPaint() {
   CPaintDC dc(this);
   // The sample lies as far below its label as the label is high.
   const RECT label = ControlRect(IDC_SAMPLE_LABEL);
   const int lineY = 2 * label.bottom - label.top;
   m_rcSample = RECT{label.left, lineY - kMaxWidth, label.right, lineY + kMaxWidth};
-  dc.FillSolidRect(&m_rcSample, 0x00FFFFFF);
+  const RECT area = SampleArea();
+  dc.FillSolidRect(&area, 0x00FFFFFF);
 
+  // The round ends of a wide line reach past the sample; kept inside it, no
+  // earlier line leaves them beside the white.
   const int width = int(SendDlgItemMessage(IDC_WIDTH, TBM_GETPOS));
   HPEN pen = CreatePen(PS_SOLID, width, m_crSelected);
   {
+    ClipRectGuard clip(dc.GetSafeHdc(), area);
     SelectObjectGuard select(dc.GetSafeHdc(), pen);
     dc.MoveTo(m_rcSample.left, lineY);
     dc.LineTo(m_rcSample.right, lineY);
   }
   DeleteObject(pen);
 
+  // Every cell framed, so that the white one shows on a white dialog too.
   for (const PaletteCell& cell : m_palette) {
-    dc.FillSolidRect(&cell.rect, cell.colour);
+    const RECT& r = cell.rect;
+    dc.FillSolidRect(r.left - 1, r.top - 1, r.right - r.left + 2, r.bottom - r.top + 2, kCellEdge);
+    dc.FillSolidRect(&r, cell.colour);
   }
 }
 
@@ -129,7 +146,7 @@ void CCustomPenDlg::OnLButtonDown(UINT /*nFlags*/, CPoint point) {
 // Dragging across the sample sets the width to twice the distance from the
 // line, so the line looks as thick as the drag is far.
 void CCustomPenDlg::OnMouseMove(UINT /*nFlags*/, CPoint point) {
-  if (m_bTracking && Inside(m_rcSample, point)) {
+  if (m_bTracking && Inside(SampleArea(), point)) {
     int width = std::abs(2 * point.y - m_rcSample.top - m_rcSample.bottom);
     if (width == 0) {
       width = 1;

@@ -29,6 +29,11 @@ class CCustomPenDlg : public CDialog {
   PaletteCell m_palette[kPaletteSize];
   BOOL m_bTracking = FALSE;
   RECT m_rcSample{};
+  // The part of the sample below the palette: where it is painted and where
+  // a drag sets the width. On a small screen the sample reaches up into the
+  // palette, and a tap on a colour must not also set a width.
+  RECT SampleArea() const;
+  static constexpr COLORREF kCellEdge = 0x00606060;
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;

@@ -48,13 +48,15 @@ std::vector<MenuResourceItem> EditMenu() {
       Separator(),
       Item("Select", ID_TOOLS_SELECT),
       Item("Eraser", ID_TOOLS_ERASER),
-      Item("Erase selection", ID_EDIT_ERASE),
+      // The view takes Delete itself; the frame's keys cannot name it.
+      Item("Erase selection\tDel", ID_EDIT_ERASE),
   };
 }
 
 std::vector<MenuResourceItem> ToolsMenu() {
   return {
-      Item("Save", ID_TOOLS_SAVE),
+      // Ctrl+S is the document's Save, which does what this one does.
+      Item("Save\tCtrl+S", ID_TOOLS_SAVE),
       Item("Save As...", ID_FILE_SAVE_AS),
       Popup("Export", {Item("SVG", ID_EXPORT_SVG), Item("PNG", ID_EXPORT_PNG), Item("PDF", ID_EXPORT_PDF)}),
       Item("Print...", ID_FILE_PRINT),
@@ -114,5 +116,5 @@ MenuResource NoteMenu() {
 
 MenuResource DocListMenu() {
   return MenuResource{{Popup("Tools", {Item("About Scrivlet...", ID_APP_ABOUT),
-                                       Item("E&xit", ID_APP_QUIT)})}};
+                                       Item("E&xit\tCtrl+Q", ID_APP_QUIT)})}};
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/qt_start.h"
 #include "app/shell/resources.h"
 #include "app/shell/scrivlet_app.h"
 #include "app/shell/window_size.h"
@@ -111,7 +112,7 @@ int RunWindowProgram(int argc, char** argv) {
   // Qt takes its own options out of argv; the rest is the program's.
   std::unique_ptr<QApplication> pQtApp;
   if (qApp == nullptr) {
-    pQtApp = std::make_unique<QApplication>(argc, argv);
+    pQtApp = StartQtApplication(argc, argv);
   }
   InstallQtMessageBoxSink();
   RegisterScrivletResources();

@@ -103,7 +103,7 @@ void BM_SelectionMoveStep(benchmark::State& state) {
     x += direction;
     direction = -direction;
     send(WM_MOUSEMOVE, x, 250);
-    // The paint the move's redraw leaves queued is part of the move.
+    // Any paint the move leaves queued counts as part of the move.
     AfxPumpMessagesForTesting();
   }
   send(WM_LBUTTONUP, x, 250);

@@ -1,6 +1,7 @@
 // Accelerator tables: key combinations that become WM_COMMAND.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/ui/resources.h"
@@ -18,6 +19,11 @@ HACCEL LoadAccelerators(HINSTANCE hInstance, UINT nID);
 // entry's Ctrl, Shift and Alt state at the time of the key press), sends
 // WM_COMMAND with the entry's command to hWnd and returns nonzero.
 int TranslateAccelerator(HWND hWnd, HACCEL hAccTable, const MSG* pMsg);
+
+// How a menu shows the key: "Ctrl+Shift+Z", "Ctrl++", "F11".
+std::string AcceleratorText(const ACCEL& accel);
+// The text of the first entry for command nID; empty when no key gives it.
+std::string AcceleratorTextFor(HACCEL hAccTable, UINT nID);
 
 // The modifier state that key messages are judged by. The Qt host sets it
 // from each key event; tests set it before sending a key message.

@@ -3,6 +3,7 @@
 #include "platform/core/utf.h"
 #include "platform/ui/app_profile.h"
 #include "platform/ui/doc_list_folder.h"
+#include "platform/ui/document.h"
 #include "platform/ui/doc_template.h"
 #include "platform/ui/document_io.h"
 #include "platform/ui/file_dialog_ui.h"
@@ -22,6 +23,18 @@ std::string ProgramBaseName() {
   std::error_code error;
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
   return error || exe.stem().empty() ? std::string("app") : exe.stem().string();
+}
+
+// Nothing under that name, not even a broken link, in a folder that exists:
+// the name of a file still to be written.
+bool IsNewFileName(const std::string& name) {
+  std::error_code error;
+  const std::filesystem::path path(name);
+  if (name.empty() || std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found) {
+    return false;
+  }
+  const std::filesystem::path folder = std::filesystem::absolute(path, error).parent_path();
+  return !error && std::filesystem::is_directory(folder, error);
 }
 
 }  // namespace
@@ -113,11 +126,25 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
     case CCommandLineInfo::FileOpen: {
       // The name is the bytes the shell passed, valid UTF-8 or not.
       const std::u16string name = FileNameToUtf16(rCmdInfo.m_strFileName);
+      if (IsNewFileName(rCmdInfo.m_strFileName)) {
+        return OpenNewDocumentNamed(name.c_str()) != nullptr;
+      }
       return OpenDocumentFile(name.c_str()) != nullptr;
     }
     default:
       return FALSE;
   }
+}
+
+// As an editor does with a file named to it that is not there yet: the
+// document starts empty and its first Save writes it there.
+CDocument* CWinApp::OpenNewDocumentNamed(LPCTSTR lpszFileName) {
+  CDocTemplate* pTemplate = GetFirstDocTemplate();
+  CDocument* pDoc = pTemplate != nullptr ? pTemplate->OpenDocumentFile(nullptr) : nullptr;
+  if (pDoc != nullptr) {
+    pDoc->SetPathName(lpszFileName);
+  }
+  return pDoc;
 }
 
 CDocument* CWinApp::OpenDocumentFile(LPCTSTR lpszFileName) {

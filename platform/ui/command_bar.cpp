@@ -160,10 +160,19 @@ BOOL CCeCommandBar::InsertMenuBar(UINT nMenuID, int) {
   return TRUE;
 }
 
+// The key beside an item: one that its text names after a tab (a key the
+// window handles itself), else the first accelerator of the frame for it.
+std::string CCeCommandBar::ItemTextWithKey(const CMenu::Item& item) const {
+  if (item.text.find('\t') != std::string::npos || item.pPopup != nullptr || item.bSeparator) return item.text;
+  const CFrameWnd* pFrame = GetParentFrame();
+  const std::string key = pFrame != nullptr ? AcceleratorTextFor(pFrame->m_hAccelTable, item.nID) : std::string();
+  return key.empty() ? item.text : item.text + "\t" + key;
+}
+
 void CCeCommandBar::FillPopup(QMenu* popup, CMenu* pMenu) {
   popup->clear();
   for (const CMenu::Item& item : pMenu->Items()) {
-    const QString text = QString::fromStdString(item.text);
+    const QString text = QString::fromStdString(ItemTextWithKey(item));
     if (item.bSeparator) {
       popup->addSeparator();
     } else if (item.pPopup != nullptr) {

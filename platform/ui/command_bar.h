@@ -79,6 +79,7 @@ class CCeCommandBar : public CWnd {
   void SendCommand(UINT nID);
   QToolButton* MakeButton(UINT nID, const std::string& caption);
   void FillPopup(QMenu* popup, CMenu* pMenu);
+  std::string ItemTextWithKey(const CMenu::Item& item) const;
   void ApplyTooltips();
   void LayOut();
 

@@ -4,7 +4,9 @@
 #include "platform/ui/screen.h"
 #include "platform/ui/win_thread.h"
 
+#include <QApplication>
 #include <QEventLoop>
+#include <QFontInfo>
 #include <QTimer>
 #include <QWidget>
 
@@ -36,6 +38,51 @@ bool HasInputControl(const DialogTemplate& t) {
   });
 }
 
+// What a window manager adds around a dialog (borders, title bar), kept
+// free when a dialog is fitted to a small screen.
+constexpr int kFrameAllowanceX = 8;
+constexpr int kFrameAllowanceY = 30;
+
+// The template's size in units with the button strip CreateFromTemplate adds.
+SIZE TemplateUnits(const DialogTemplate& t) {
+  const bool needStrip = !HasControl(t, int(IDOK)) || (!HasControl(t, int(IDCANCEL)) && HasInputControl(t));
+  return SIZE{t.cx, t.cy + (needStrip ? kButtonHeight + 2 * kButtonMargin : 0)};
+}
+
+// A desktop's screen, unlike a handheld's 240 or 480 (VGA) pixels: its
+// dialogs speak in the main window's font, not in the template's points at
+// a handheld's dpi, which there would make them twice as large.
+bool IsDesktopScreen(SIZE screen) { return screen.cx > 640 && screen.cy > 480; }
+
+// The font's pixel height: on a handheld its points at the dpi the units
+// assume; on a desktop that of the application's font, which the main
+// window shows.
+int FontPixels(int nPoints, SIZE screen) {
+  if (IsDesktopScreen(screen) && qApp != nullptr) {
+    const int pixels = QFontInfo(QApplication::font()).pixelSize();
+    if (pixels > 0) return pixels;
+  }
+  return (nPoints * DialogScreenDpi(screen.cx) + 36) / 72;
+}
+
+// The units of a font of that many pixels, in the proportions of the
+// handheld's (6 x 13 for the 10.7 pixels of 8 points at 96 dpi).
+DialogBaseUnits UnitsOfPixels(int nPixels) {
+  return DialogBaseUnits{std::max(1, (nPixels * 9 + 8) / 16), std::max(1, (nPixels * 39 + 16) / 32)};
+}
+
+DialogBaseUnits UnfittedUnits(int nPoints, SIZE screen) {
+  if (IsDesktopScreen(screen) && qApp != nullptr) return UnitsOfPixels(FontPixels(nPoints, screen));
+  return DialogFontBaseUnits(nPoints, DialogScreenDpi(screen.cx));
+}
+
+// The owner's top-level window: the main window unless the caller named one.
+CWnd* OwnerWindow(CWnd* pParent) {
+  CWnd* pOwner = pParent != nullptr ? pParent : AfxGetMainWnd();
+  while (pOwner != nullptr && (pOwner->GetStyle() & WS_CHILD) != 0) pOwner = pOwner->GetParent();
+  return pOwner != nullptr && pOwner->m_hWnd != nullptr ? pOwner : nullptr;
+}
+
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
@@ -57,9 +104,17 @@ void CDialog::SetModalHookForTesting(std::function<void(CDialog&)> hook) {
   ModalHook() = std::move(hook);
 }
 
+// A dialog larger than the screen (the About box on a 240-pixel screen) gets
+// smaller units, so that all of it is seen.
 DialogBaseUnits CDialog::GetBaseUnits() const {
   const DialogTemplate* t = FindDialogTemplate(m_nIDTemplate);
-  return DialogFontBaseUnits(t != nullptr ? t->nFontPoints : 8, DialogScreenDpi(GetScreenSize().cx));
+  const SIZE screen = GetScreenSize();
+  DialogBaseUnits base = UnfittedUnits(t != nullptr ? t->nFontPoints : 8, screen);
+  if (t == nullptr) return base;
+  const SIZE units = TemplateUnits(*t);
+  while (base.cx > 1 && MapDialogUnits({0, 0, units.cx, 0}, base).right > screen.cx - kFrameAllowanceX) --base.cx;
+  while (base.cy > 1 && MapDialogUnits({0, 0, 0, units.cy}, base).bottom > screen.cy - kFrameAllowanceY) --base.cy;
+  return base;
 }
 
 void CDialog::MapDialogRect(LPRECT lpRect) const {
@@ -74,6 +129,7 @@ BOOL CDialog::CreateFromTemplate() {
     return FALSE;
   }
   const DialogBaseUnits base = GetBaseUnits();
+  const DialogBaseUnits unfitted = UnfittedUnits(t->nFontPoints, GetScreenSize());
   std::vector<DialogControlTemplate> controls = t->controls;
   int cyUnits = t->cy;
   const bool needOk = !HasControl(*t, int(IDOK));
@@ -104,11 +160,16 @@ BOOL CDialog::CreateFromTemplate() {
   }
   const RECT client = MapDialogUnits({0, 0, t->cx, cyUnits}, base);
   const std::u16string caption = Utf8ToUtf16(t->strCaption);
-  if (!Create(nullptr, caption.c_str(), WS_POPUP | WS_CAPTION | WS_SYSMENU, client, nullptr, 0)) {
+  // Owned by the main window, a dialog can never end up behind the window
+  // it blocks.
+  CWnd* pOwner = OwnerWindow(m_pParentWnd);
+  if (!Create(nullptr, caption.c_str(), WS_POPUP | WS_CAPTION | WS_SYSMENU, client, pOwner, 0)) {
     return FALSE;
   }
-  // The font's pixel height: its points at the dpi the base units assume.
-  const int nFontPixels = (t->nFontPoints * DialogScreenDpi(GetScreenSize().cx) + 36) / 72;
+  // Smaller with units made smaller to fit the screen.
+  int nFontPixels = FontPixels(t->nFontPoints, GetScreenSize());
+  nFontPixels = std::max(1, nFontPixels * std::min(base.cx * unfitted.cy, base.cy * unfitted.cx) /
+                                std::max(1, unfitted.cx * unfitted.cy));
   for (const DialogControlTemplate& c : controls) {
     auto* pControl = new CDialogControl(c);
     const RECT rect = MapDialogUnits({c.x, c.y, c.x + c.cx, c.y + c.cy}, base);
@@ -116,10 +177,21 @@ BOOL CDialog::CreateFromTemplate() {
       delete pControl;
     }
   }
-  if (t->bCenter) {
-    CenterWindow(m_pParentWnd);
+  if (t->bCenter || pOwner != nullptr) {
+    CenterWindow(pOwner);
   }
+  KeepOnScreen();
   return TRUE;
+}
+
+// Centred on a window partly off the screen, a dialog still shows whole.
+void CDialog::KeepOnScreen() {
+  CRect rc;
+  GetWindowRect(&rc);
+  const SIZE screen = GetScreenSize();
+  const int x = std::max(0, std::min<int>(rc.left, screen.cx - rc.Width()));
+  const int y = std::max(0, std::min<int>(rc.top, screen.cy - rc.Height()));
+  if (x != rc.left || y != rc.top) MoveWindow(x, y, rc.Width(), rc.Height(), FALSE);
 }
 
 INT_PTR CDialog::DoModal() {

@@ -78,6 +78,7 @@ class CDialog : public CWnd {
 
  private:
   BOOL CreateFromTemplate();
+  void KeepOnScreen();
 
   bool m_bEnded = false;
   int m_nModalResult = -1;

@@ -4,7 +4,10 @@
 #include "platform/ui/doc_list_template.h"
 #include "platform/ui/frame_wnd.h"
 
+#include <QApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLocale>
 #include <QTimer>
@@ -22,6 +25,52 @@ QString SizeText(std::int64_t bytes) {
   }
   return QString::number((bytes + 1023) / 1024) + " KB";
 }
+
+// The note opens at the first click of a double click, and its view takes
+// the list's place under the pointer: the second click would land on the
+// paper as a dot. For the double-click time after the opening click, presses
+// (with the moves and the release that belong to them) go nowhere.
+class SecondClickEater : public QObject {
+ public:
+  SecondClickEater() {
+    m_clock.start();
+    qApp->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::TabletPress:
+      case QEvent::TouchBegin:
+        if (m_clock.elapsed() > QApplication::doubleClickInterval()) {
+          deleteLater();
+          return false;
+        }
+        m_bHeld = true;
+        return true;
+      case QEvent::MouseMove:
+      case QEvent::TabletMove:
+      case QEvent::TouchUpdate:
+        return m_bHeld;
+      case QEvent::MouseButtonRelease:
+      case QEvent::TabletRelease:
+      case QEvent::TouchEnd:
+      case QEvent::TouchCancel:
+        if (!m_bHeld) return false;
+        m_bHeld = false;
+        if (m_clock.elapsed() > QApplication::doubleClickInterval()) deleteLater();
+        return true;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  QElapsedTimer m_clock;
+  bool m_bHeld = false;
+};
 
 }  // namespace
 
@@ -70,12 +119,20 @@ int CCeDocList::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     m_pTree->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
   }
   // A tap opens a note, as on a handheld; Enter (and a double click) too.
-  QObject::connect(m_pTree, &QTreeWidget::itemClicked, m_pTree,
-                   [this](QTreeWidgetItem* item, int) { OpenEntry(item->data(0, kIndexRole).toInt()); });
+  QObject::connect(m_pTree, &QTreeWidget::itemClicked, m_pTree, [this](QTreeWidgetItem* item, int) {
+    if (!m_bOpening) {
+      // Gone by itself once the double-click time is over.
+      auto* pEater = new SecondClickEater;
+      QTimer::singleShot(QApplication::doubleClickInterval() + 1, pEater, [pEater] { pEater->deleteLater(); });
+    }
+    OpenEntry(item->data(0, kIndexRole).toInt());
+  });
   QObject::connect(m_pTree, &QTreeWidget::itemActivated, m_pTree,
                    [this](QTreeWidgetItem* item, int) { OpenEntry(item->data(0, kIndexRole).toInt()); });
   m_pTree->show();
   Refresh();
+  // Focus given to the list goes to its rows: Up, Down and Enter work at once.
+  GetHostWidget()->setFocusProxy(m_pTree);
   return 0;
 }
 
@@ -118,9 +175,11 @@ void CCeDocList::Refresh() {
 }
 
 void CCeDocList::OpenEntry(int nIndex) {
-  if (nIndex < 0 || std::size_t(nIndex) >= m_entries.size() || m_pTemplate == nullptr) {
+  if (m_bOpening || nIndex < 0 || std::size_t(nIndex) >= m_entries.size() || m_pTemplate == nullptr) {
     return;
   }
+  // The click and the double click of one gesture both ask; one note opens.
+  m_bOpening = true;
   // Opening the note destroys this list, so it happens once the click that
   // asked for it is over; the frame outlives the list and guards the call.
   CCeDocListDocTemplate* pTemplate = m_pTemplate;

@@ -62,4 +62,5 @@ class CCeDocList : public CWnd {
   CCeCommandBar m_wndCommandBar;
   QTreeWidget* m_pTree = nullptr;  // owned by the host widget
   std::vector<DocListEntry> m_entries;
+  bool m_bOpening = false;
 };

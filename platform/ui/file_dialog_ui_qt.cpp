@@ -1,5 +1,7 @@
 #include "platform/ui/file_dialog_ui_qt.h"
 
+#include "platform/ui/dialog_owner.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QStringList>
@@ -20,7 +22,7 @@ std::string QtNameFilter(const std::string& description, const std::string& patt
 }
 
 std::optional<FileDialogAnswer> ShowQtFileDialog(const FileDialogRequest& request) {
-  QFileDialog dialog;
+  QFileDialog dialog(DialogOwnerWidget(nullptr));
   dialog.setWindowTitle(QString::fromStdString(request.strTitle));
   dialog.setAcceptMode(request.bSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(request.bSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -46,6 +48,7 @@ std::optional<FileDialogAnswer> ShowQtFileDialog(const FileDialogRequest& reques
   if (!request.strProposedName.empty()) {
     dialog.selectFile(QString::fromStdString(request.strProposedName));
   }
+  FitDialogToScreen(&dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
     return std::nullopt;
   }

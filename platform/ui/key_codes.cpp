@@ -4,7 +4,12 @@
 
 #include "platform/ui/messages.h"
 
-UINT VirtualKeyFromQtKey(int qtKey) {
+UINT VirtualKeyFromQtKey(int qtKey, bool bKeypad) {
+  if (bKeypad) {
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return VK_NUMPAD0 + UINT(qtKey - Qt::Key_0);
+    if (qtKey == Qt::Key_Plus) return VK_ADD;
+    if (qtKey == Qt::Key_Minus) return VK_SUBTRACT;
+  }
   // Qt's codes of letters and digits are their ASCII codes, as are the
   // virtual keys.
   if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)) {
@@ -31,6 +36,11 @@ UINT VirtualKeyFromQtKey(int qtKey) {
     case Qt::Key_Shift: return VK_SHIFT;
     case Qt::Key_Control: return VK_CONTROL;
     case Qt::Key_Alt: return VK_MENU;
+    // One key carries = and + on many layouts; Qt names it by the character
+    // the Shift state gives, the virtual key by the key.
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: return VK_OEM_PLUS;
+    case Qt::Key_Minus: return VK_OEM_MINUS;
     default: return 0;
   }
 }

@@ -3,5 +3,6 @@
 
 #include "platform/core/types.h"
 
-// 0 for keys without a virtual-key code.
-UINT VirtualKeyFromQtKey(int qtKey);
+// 0 for keys without a virtual-key code. Keys of the numeric keypad have
+// codes of their own.
+UINT VirtualKeyFromQtKey(int qtKey, bool bKeypad = false);

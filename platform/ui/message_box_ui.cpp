@@ -1,5 +1,7 @@
 #include "platform/ui/message_box_ui.h"
 
+#include "platform/ui/dialog_owner.h"
+
 #include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
@@ -50,7 +52,8 @@ QMessageBox::Icon IconOf(UINT type) {
 }  // namespace
 
 int ShowQtMessageBox(HWND owner, std::u16string_view text, std::u16string_view caption, UINT type) {
-  QMessageBox box;
+  // Owned by the window it answers for, and centred on it by Qt.
+  QMessageBox box(DialogOwnerWidget(owner));
   box.setWindowTitle(QString::fromUtf16(caption.data(), qsizetype(caption.size())));
   box.setText(QString::fromUtf16(text.data(), qsizetype(text.size())));
   box.setIcon(IconOf(type));
@@ -68,6 +71,7 @@ int ShowQtMessageBox(HWND owner, std::u16string_view text, std::u16string_view c
   }
   const std::size_t def = std::min<std::size_t>((type & MB_DEFMASK) >> 8, buttons.size() - 1);
   box.setDefaultButton(buttons[def].qt);
+  FitDialogToScreen(&box);
   const auto chosen = static_cast<QMessageBox::StandardButton>(box.exec());
   for (const Button& b : buttons) {
     if (b.qt == chosen) {

@@ -117,9 +117,14 @@ inline constexpr UINT VK_RIGHT = 0x27;
 inline constexpr UINT VK_DOWN = 0x28;
 inline constexpr UINT VK_INSERT = 0x2D;
 inline constexpr UINT VK_DELETE = 0x2E;
+inline constexpr UINT VK_NUMPAD0 = 0x60;  // VK_NUMPAD0 + n is the keypad's n
+inline constexpr UINT VK_ADD = 0x6B;      // the keypad's +
+inline constexpr UINT VK_SUBTRACT = 0x6D; // the keypad's -
 inline constexpr UINT VK_F1 = 0x70;  // VK_F1 + n - 1 is Fn, up to F24
 inline constexpr UINT VK_F21 = 0x84;
 inline constexpr UINT VK_F24 = 0x87;
+inline constexpr UINT VK_OEM_PLUS = 0xBB;   // the main keyboard's + (the = key where + is shifted)
+inline constexpr UINT VK_OEM_MINUS = 0xBD;  // the main keyboard's -
 
 // Window styles.
 inline constexpr DWORD WS_OVERLAPPED = 0x00000000;

@@ -50,12 +50,16 @@ class CWinApp : public CWinThread {
   void SetCommandLineArguments(std::vector<std::string> args) { m_args = std::move(args); }
   const std::vector<std::string>& GetCommandLineArguments() const { return m_args; }
   void ParseCommandLine(CCommandLineInfo& rCmdInfo);
-  // FileNew: a new document; FileOpen: the named file. TRUE only when a
-  // document was created or opened; FileNothing does nothing and fails.
+  // FileNew: a new document; FileOpen: the named file, or a new document
+  // that will be saved under that name when no such file exists (in a
+  // folder that does). TRUE only when a document was created or opened;
+  // FileNothing does nothing and fails.
   BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
 
   // Null when the file could not be opened (the user was told why).
   virtual CDocument* OpenDocumentFile(LPCTSTR lpszFileName);
+  // A new empty document whose path is lpszFileName.
+  CDocument* OpenNewDocumentNamed(LPCTSTR lpszFileName);
 
   // The File New and File Open commands, for the application's message map.
   void OnFileNew();

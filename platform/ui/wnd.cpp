@@ -69,6 +69,11 @@ BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, 
   if (cs.lpszName != nullptr) s.strText = cs.lpszName;
   QWidget* parentWidget = (style & WS_CHILD) != 0 ? pParent->GetHostWidget() : nullptr;
   s.pHost = new WndHost(this, parentWidget);
+  // A top-level window with a parent is owned by it: the window manager keeps
+  // it above its owner.
+  if ((style & WS_CHILD) == 0 && pParent != nullptr && pParent->m_hWnd != nullptr) {
+    s.pHost->setParent(pParent->GetHostWidget()->window(), Qt::Dialog);
+  }
   if (!s.strText.empty()) s.pHost->setWindowTitle(QString::fromStdU16String(s.strText));
   s.pHost->setGeometry(cs.x, cs.y, std::max(cs.cx, 0), std::max(cs.cy, 0));
   m_hWnd = this;

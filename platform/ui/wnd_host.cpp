@@ -374,7 +374,7 @@ void WndHost::Key(UINT message, QKeyEvent* e) {
   const Qt::KeyboardModifiers mods = e->modifiers();
   SetCurrentKeyModifiers({(mods & Qt::ControlModifier) != 0, (mods & Qt::ShiftModifier) != 0,
                           (mods & Qt::AltModifier) != 0});
-  const UINT vk = VirtualKeyFromQtKey(e->key());
+  const UINT vk = VirtualKeyFromQtKey(e->key(), (mods & Qt::KeypadModifier) != 0);
   if (vk == 0 || m_pWnd == nullptr) {
     e->ignore();
     return;
@@ -387,8 +387,10 @@ void WndHost::Key(UINT message, QKeyEvent* e) {
   std::erase(m_heldKeys, vk);
   if (message == WM_KEYDOWN) m_heldKeys.push_back(vk);
   MSG msg{m_pWnd, message, vk, LPARAM(lParam)};
+  // Up to the window's top level: a dialog's keys are not its owner's.
   for (CWnd* p = m_pWnd; p != nullptr; p = p->GetParent()) {
     if (p->PreTranslateMessage(&msg)) return;
+    if ((p->GetStyle() & WS_CHILD) == 0) break;
   }
   m_pWnd->SendMessage(message, vk, LPARAM(lParam));
 }

@@ -60,7 +60,7 @@ TEST(CliMemory, RunningOutWhileLoadingIsReportedAndExitsOne) {
   const std::string out = note.string() + ".out";
   for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
            {"scrivlet", "info", note.string()},
-           {"scrivlet", "export", note.string(), "-o", out},
+           {"scrivlet", "export", note.string(), "-o", out, "--format", "svg"},
            {"scrivlet", "upgrade", note.string(), "-o", out}}) {
     SCOPED_TRACE(args[1]);
     int status = 0;

@@ -32,6 +32,15 @@ struct Outcome {
   std::string err;
 };
 
+// How the program is run, besides its arguments.
+struct RunWith {
+  std::string pipeFrom = "";  // a file of the folder fed to standard input through a pipe
+  std::string env = "";       // words for env(1) before the program: "-u DISPLAY", "LD_DEBUG=libs"
+  std::string out = "";       // where standard output goes instead of being kept
+  // As nobody when the tests run as root, so that file permissions hold.
+  bool unprivileged = false;
+};
+
 class Cli : public testing::Test {
  protected:
   // The folder belongs to the user the unprivileged checks run as.
@@ -52,16 +61,15 @@ class Cli : public testing::Test {
     return q + "'";
   }
 
-  // pipeFrom: a file of the folder fed to the program's standard input through a pipe.
-  // unprivileged: run as nobody when the tests run as root, so that file
-  // permissions hold.
-  Outcome Scrivlet(const std::vector<std::string>& args, const std::string& pipeFrom = "", bool unprivileged = false) {
+  Outcome Scrivlet(const std::vector<std::string>& args, const RunWith& run = {}) {
     std::string cmd = "cd " + Quote(m_dir.string()) + " && ";
-    if (!pipeFrom.empty()) cmd += "cat " + Quote(pipeFrom) + " | ";
-    if (unprivileged && ::geteuid() == 0) cmd += "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    if (!run.pipeFrom.empty()) cmd += "cat " + Quote(run.pipeFrom) + " | ";
+    if (run.unprivileged && ::geteuid() == 0) cmd += "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    if (!run.env.empty()) cmd += "env " + run.env + " ";
     cmd += Quote(SCRIVLET_BIN);
     for (const auto& a : args) cmd += " " + Quote(a);
-    cmd += " >" + Quote((m_dir / ".out").string()) + " 2>" + Quote((m_dir / ".err").string());
+    cmd += " >" + Quote(run.out.empty() ? (m_dir / ".out").string() : run.out) + " 2>" +
+           Quote((m_dir / ".err").string());
     const int raw = std::system(cmd.c_str());
     Outcome r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(m_dir / ".out"), Slurp(m_dir / ".err")};
     fs::remove(m_dir / ".out");
@@ -181,10 +189,10 @@ TEST_F(Cli, NothingDoneExitsOne) {
 TEST_F(Cli, NotesAreReadFromPipes) {
   const std::string note = SampleNote();
   Spit("n.qin", note);
-  Outcome r = Scrivlet({"export", "/dev/stdin", "-o", "-"}, "n.qin");
+  Outcome r = Scrivlet({"export", "/dev/stdin", "-o", "-"}, {.pipeFrom = "n.qin"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, SvgOf(note));
-  r = Scrivlet({"info", "/dev/stdin", "--json"}, "n.qin");
+  r = Scrivlet({"info", "/dev/stdin", "--json"}, {.pipeFrom = "n.qin"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.rfind("{\"version\":3,\"strokes\":2,", 0), 0u) << r.out;
 }
@@ -324,6 +332,12 @@ TEST_F(Cli, UsageErrorsExitTwo) {
       {"info", "n.qin", "--json=yes"},
       {"upgrade", "n.qin", "-o", "-"},
       {"--frobnicate"},
+      // A file name must say what the file holds.
+      {"export", "n.qin", "-o", "out.xyz"},
+      {"export", "n.qin", "-o", "out"},
+      // A mistyped command is no note to open.
+      {"exprot", "n.qin"},
+      {"nfo", "--json", "n.qin"},
   };
   for (const auto& args : cases) {
     Outcome r = Scrivlet(args);
@@ -331,6 +345,64 @@ TEST_F(Cli, UsageErrorsExitTwo) {
     EXPECT_NE(r.err.find("Try 'scrivlet --help'"), std::string::npos) << args.back();
   }
   EXPECT_EQ(Slurp(m_dir / "n.qin"), SampleNote());
+  EXPECT_FALSE(fs::exists(m_dir / "out.xyz"));
+  EXPECT_FALSE(fs::exists(m_dir / "out"));
+}
+
+TEST_F(Cli, AMistypedCommandIsToldTheNearestOne) {
+  Spit("n.qin", SampleNote());
+  const struct {
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {{"exprot", "n.qin"}, "scrivlet: 'exprot' is not a command; did you mean 'export'?\n"},
+      {{"Info", "n.qin"}, "scrivlet: 'Info' is not a command; did you mean 'info'?\n"},
+      {{"upgarde", "n.qin", "-o", "x.qin"}, "scrivlet: 'upgarde' is not a command; did you mean 'upgrade'?\n"},
+      {{"frobnicate", "n.qin"}, "scrivlet: 'frobnicate' is not a command (commands: export, info, upgrade)\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome r = Scrivlet(c.args);
+    EXPECT_EQ(r.status, 2) << c.args[0];
+    EXPECT_EQ(r.err, c.err + "Try 'scrivlet --help' for more information.\n");
+  }
+  // Explicit format: the user named both, so the name is theirs to choose.
+  const Outcome r = Scrivlet({"export", "n.qin", "--format", "svg", "-o", "image.data"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Slurp(m_dir / "image.data"), SvgOf(SampleNote()));
+}
+
+TEST_F(Cli, TextsThatCannotBeWrittenFail) {
+  Spit("n.qin", SampleNote());
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {"--help"}, {"--version"}, {"export", "--help"}, {"upgrade", "-h"}, {"info", "n.qin"}}) {
+    const Outcome r = Scrivlet(args, {.out = "/dev/full"});
+    EXPECT_EQ(r.status, 1) << args[0];
+    EXPECT_NE(r.err.find("scrivlet: cannot write"), std::string::npos) << args[0] << ": " << r.err;
+  }
+}
+
+// The command line is a small program of its own: the window toolkit is
+// loaded only when a window is to be opened, cairo (and the X and font
+// libraries it brings) only for a PDF.
+TEST_F(Cli, TheCommandsLoadNoWindowLibraries) {
+  Spit("n.qin", SampleNote());
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {"info", "n.qin"}, {"export", "n.qin", "-o", "n.svg"}, {"upgrade", "n.qin", "-o", "m.qin"}}) {
+    const Outcome r = Scrivlet(args, {.env = "LD_DEBUG=libs"});
+    EXPECT_EQ(r.status, 0) << args[0];
+    EXPECT_NE(r.err.find("calling init"), std::string::npos) << "the loader said nothing: " << r.err;
+    for (const char* library : {"libQt", "libcairo", "libX11", "libfontconfig"}) {
+      EXPECT_EQ(r.err.find(library), std::string::npos) << args[0] << " loads " << library;
+    }
+  }
+}
+
+TEST_F(Cli, WithoutADisplayTheWindowProgramSaysSoAndExitsOne) {
+  const Outcome r = Scrivlet({}, {.env = "-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_CONFIG_HOME=cfg"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "scrivlet: cannot open the window: no display to show it on (DISPLAY and WAYLAND_DISPLAY are not set)\n"
+            "scrivlet: the commands export, info and upgrade work without a display; see scrivlet --help\n");
 }
 
 TEST_F(Cli, HelpAndVersion) {
@@ -490,6 +562,10 @@ TEST(CommandLine, WithoutASubcommandTheWindowProgramRuns) {
   EXPECT_EQ(RunCommandLine(1, none), std::nullopt);
   EXPECT_EQ(RunCommandLine(2, open), std::nullopt);
   EXPECT_EQ(RunCommandLine(3, toolkit), std::nullopt);
+  // A new note may be followed by the toolkit's options.
+  char fresh[] = "fresh.QIN";
+  char* freshWithOptions[] = {prog, fresh, qt, opt, nullptr};
+  EXPECT_EQ(RunCommandLine(4, freshWithOptions), std::nullopt);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -35,15 +36,14 @@ bool ReadPngSize(const std::string& path, PngSize& size) {
 // theme expects every icon to be as large as the folder it is installed in.
 TEST(Art, ImagesHaveTheSizesTheirUsersExpect) {
   struct Case {
-    const char* file;
+    std::string file;
     uint32_t nWidth, nHeight;
   };
-  const Case cases[] = {
-      {"toolbar128.png", 7 * 32, 32}, {"toolbar136.png", 7 * 16, 15}, {"scrivlet-16.png", 16, 16},
-      {"scrivlet-22.png", 22, 22},    {"scrivlet-24.png", 24, 24},    {"scrivlet-32.png", 32, 32},
-      {"scrivlet-48.png", 48, 48},    {"scrivlet-64.png", 64, 64},    {"scrivlet-128.png", 128, 128},
-      {"scrivlet-256.png", 256, 256},
-  };
+  std::vector<Case> cases = {{"toolbar128.png", 7 * 32, 32}, {"toolbar136.png", 7 * 16, 15}};
+  for (uint32_t n : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    cases.push_back({"scrivlet-" + std::to_string(n) + ".png", n, n});
+    cases.push_back({"application-x-scrivlet-note-" + std::to_string(n) + ".png", n, n});
+  }
   for (const Case& c : cases) {
     PngSize size;
     ASSERT_TRUE(ReadPngSize(std::string(SCRIVLET_SOURCE_DIR) + "/app/resources/" + c.file, size)) << c.file;

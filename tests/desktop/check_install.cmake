@@ -13,13 +13,17 @@ set(expected
   bin/scrivlet
   share/applications/scrivlet.desktop
   share/mime/packages/scrivlet.xml
-  share/icons/hicolor/scalable/apps/scrivlet.svg)
+  share/icons/hicolor/scalable/apps/scrivlet.svg
+  share/icons/hicolor/scalable/mimetypes/application-x-scrivlet-note.svg
+  share/metainfo/org.brindlewick.Scrivlet.metainfo.xml
+  share/man/man1/scrivlet.1)
 find_program(UPDATE_MIME update-mime-database)
 if(UPDATE_MIME)
   list(APPEND expected share/mime/application/x-scrivlet-note.xml)
 endif()
 foreach(size 16 22 24 32 48 64 128 256)
-  list(APPEND expected share/icons/hicolor/${size}x${size}/apps/scrivlet.png)
+  list(APPEND expected share/icons/hicolor/${size}x${size}/apps/scrivlet.png
+    share/icons/hicolor/${size}x${size}/mimetypes/application-x-scrivlet-note.png)
 endforeach()
 
 set(missing "")

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -63,6 +64,85 @@ TEST(DesktopEntry, AgreesWithTheMimeDefinitionAndTheInstalledNames) {
       << keys["Icon"];
   EXPECT_EQ(keys["Type"], "Application");
   EXPECT_EQ(keys["Name"], "Scrivlet");
+  // The note type has an icon of its own.
+  ASSERT_TRUE(std::regex_search(xml, match, std::regex("<icon name=\"([^\"]+)\"")));
+  EXPECT_EQ(match[1], "application-x-scrivlet-note");
+  EXPECT_TRUE(std::ifstream(std::string(SCRIVLET_SOURCE_DIR) + "/app/resources/" + std::string(match[1]) + ".svg").good());
+}
+
+// Menus file a program under each main category it names: one, so that it
+// appears once.
+TEST(DesktopEntry, NamesOneMainCategory) {
+  const std::string mains[] = {"AudioVideo", "Audio", "Video",    "Development", "Education", "Game",
+                               "Graphics",   "Network", "Office", "Science",     "Settings",  "System",
+                               "Utility"};
+  auto keys = ReadEntry(kDesktopDir + "/scrivlet.desktop");
+  int count = 0;
+  for (const std::string& main : mains) {
+    if ((";" + keys["Categories"]).find(";" + main + ";") != std::string::npos) ++count;
+  }
+  EXPECT_EQ(count, 1) << keys["Categories"];
+}
+
+const std::string kMetainfo = kDesktopDir + "/org.brindlewick.Scrivlet.metainfo.xml";
+
+TEST(AppStream, PassesAppstreamcliValidate) {
+  if (!ToolExists("appstreamcli")) {
+    GTEST_SKIP() << "appstreamcli (package appstream) is not installed";
+  }
+  const ToolResult result = RunTool("appstreamcli validate --no-net " + ShellQuote(kMetainfo));
+  EXPECT_EQ(result.nExitCode, 0) << result.strOutput;
+  EXPECT_EQ(result.strOutput.find("E: "), std::string::npos) << result.strOutput;
+  EXPECT_EQ(result.strOutput.find("W: "), std::string::npos) << result.strOutput;
+}
+
+// A software centre finds the program through the entry it launches, and the
+// files it opens through the type the MIME definition declares.
+TEST(AppStream, AgreesWithTheDesktopEntryAndTheMimeDefinition) {
+  const std::string metainfo = ReadText(kMetainfo);
+  auto keys = ReadEntry(kDesktopDir + "/scrivlet.desktop");
+  std::smatch match;
+  ASSERT_TRUE(std::regex_search(metainfo, match, std::regex("<launchable type=\"desktop-id\">([^<]+)<")));
+  EXPECT_EQ(match[1], "scrivlet.desktop");
+  ASSERT_TRUE(std::regex_search(metainfo, match, std::regex("<mediatype>([^<]+)<")));
+  EXPECT_NE((";" + keys["MimeType"]).find(";" + std::string(match[1]) + ";"), std::string::npos);
+  ASSERT_TRUE(std::regex_search(metainfo, match, std::regex("<name>([^<]+)<")));
+  EXPECT_EQ(match[1], keys["Name"]);
+  ASSERT_TRUE(std::regex_search(metainfo, match, std::regex("<category>([^<]+)<")));
+  EXPECT_EQ(match[1].str() + ";", keys["Categories"]);
+}
+
+const std::string kManPage = kDesktopDir + "/scrivlet.1";
+
+TEST(ManPage, FormatsWithoutWarnings) {
+  if (!ToolExists("groff")) {
+    GTEST_SKIP() << "groff (package groff-base) is not installed";
+  }
+  const ToolResult result = RunTool("groff -man -ww -z " + ShellQuote(kManPage));
+  EXPECT_EQ(result.nExitCode, 0) << result.strOutput;
+  EXPECT_EQ(result.strOutput, "");
+}
+
+// Every command and option that the program's help names is described.
+TEST(ManPage, DescribesWhatTheHelpNames) {
+  const ToolResult help = RunTool(ShellQuote(SCRIVLET_PROGRAM) + " --help");
+  ASSERT_EQ(help.nExitCode, 0) << help.strOutput;
+  const std::string page = ReadText(kManPage);
+  std::set<std::string> named;
+  const std::regex word("(^|[ \\[])(--?[a-z]+|export|info|upgrade)\\b");
+  for (auto it = std::sregex_iterator(help.strOutput.begin(), help.strOutput.end(), word);
+       it != std::sregex_iterator(); ++it) {
+    named.insert((*it)[2]);
+  }
+  ASSERT_GE(named.size(), 8u);  // the three commands and at least -o, --format, --zoom, --json, --help
+  for (const std::string& name : named) {
+    // groff writes a minus as \-.
+    std::string escaped;
+    for (char c : name) escaped += c == '-' ? std::string("\\-") : std::string(1, c);
+    EXPECT_NE(page.find(escaped), std::string::npos) << name;
+  }
+  const std::string version = RunTool(ShellQuote(SCRIVLET_PROGRAM) + " --version").strOutput;
+  EXPECT_NE(page.find(version.substr(0, version.find('\n'))), std::string::npos) << version;
 }
 
 }  // namespace

@@ -257,6 +257,71 @@ TEST(History, EveryMixOfEditsAndTurnsUndoesAndRedoesExactly) {
   }
 }
 
+namespace {
+
+// The selected flags of the strokes alone, in list order; every edit record
+// in the list must keep its flag set.
+std::vector<bool> StrokeFlags(const Note& note) {
+  std::vector<bool> flags;
+  for (const DrawObject* o = note.m_pFirst; o != nullptr; o = o->m_pNext) {
+    if (dynamic_cast<const Stroke*>(o) != nullptr) {
+      flags.push_back(o->m_bSelected);
+    } else {
+      EXPECT_TRUE(o->m_bSelected) << "edit records keep their flag";
+    }
+  }
+  return flags;
+}
+
+// What a new lasso does: these strokes are selected, every other is not.
+void SelectStrokes(Note& note, std::initializer_list<int> strokes) {
+  int n = 0;
+  for (DrawObject* o = note.m_pFirst; o != nullptr; o = o->m_pNext) {
+    if (dynamic_cast<Stroke*>(o) == nullptr) continue;
+    o->m_bSelected = std::find(strokes.begin(), strokes.end(), n) != strokes.end();
+    ++n;
+  }
+}
+
+}  // namespace
+
+// The selection is that of the lasso of the moment: what undo and redo bring
+// back never joins it, and a stroke whose old shape comes back keeps the
+// flag it has now.
+TEST(History, UndoAndRedoLeaveTheSelectionAsTheLassoMadeIt) {
+  Note note;
+  Write(note, {{0, 0}, {0, 10}, {0, 20}});
+  SelectStrokes(note, {0});
+  note.RecordModification();
+  note.TranslateSelected({5, 0});
+  SelectStrokes(note, {1});  // a new lasso round the second stroke
+  note.Undo();
+  EXPECT_EQ(StrokesOf(note).front(), (std::vector<Point>{{0, 0}, {10, 0}}));
+  EXPECT_EQ(StrokeFlags(note), (std::vector<bool>{false, true, false}));
+  note.Redo();
+  EXPECT_EQ(StrokesOf(note).front(), (std::vector<Point>{{5, 0}, {15, 0}}));
+  EXPECT_EQ(StrokeFlags(note), (std::vector<bool>{false, true, false}));
+
+  // Erased while selected, back unselected under a lasso round another.
+  SelectStrokes(note, {0, 2});
+  note.EraseSelected();
+  SelectStrokes(note, {0});
+  note.Undo();
+  EXPECT_EQ(StrokeFlags(note), (std::vector<bool>{false, true, false}));
+  note.Redo();
+  SelectStrokes(note, {0});
+  note.Undo();
+  EXPECT_EQ(StrokeFlags(note), (std::vector<bool>{false, true, false}));
+
+  // A stroke taken back and brought back, written selected as every new one.
+  Note written;
+  Write(written, {{0, 0}, {0, 10}});
+  written.Undo();
+  SelectStrokes(written, {0});
+  written.Redo();
+  EXPECT_EQ(StrokeFlags(written), (std::vector<bool>{true, false}));
+}
+
 TEST(Selection, NoteOperationsTouchOnlySelectedObjects) {
   Note note;
   Write(note, {{0, 0}, {0, 50}});

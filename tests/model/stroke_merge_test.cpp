@@ -105,3 +105,15 @@ TEST(StrokeMerge, RandomSequencesMatchTheRule) {
     if (HasFatalFailure()) return;
   }
 }
+
+TEST(StrokeMerge, DifferencesThatWrapIntoSmallOnesMergeAsOnePointAtATime) {
+  // A step across most of the range wraps, in 32 bits, into a short step
+  // the other way; the run must still merge as AddPoint does.
+  const std::vector<std::vector<Point>> runs = {
+      {{-1, 2147483644}, {-1, 2147483584}, {-1, -2147483646}},
+      {{2147483647, 0}, {2147483600, 0}, {-2147483600, 0}},
+      {{-2147483600, 5}, {-2147483500, 5}, {2147483600, 5}, {2147483640, 5}},
+      {{0, 0}, {3, 3}, {2147483600, 2147483600}, {-2147483600, -2147483600}},
+  };
+  for (const std::vector<Point>& run : runs) ExpectSameAsModel(run, "a wrapping step");
+}

@@ -102,33 +102,53 @@ class DialogTest : public ::testing::Test {
   }
 };
 
+// 6 x 13 pixels per 4 x 8 units on a 240-pixel screen; OK and Cancel come in
+// a strip of 22 units below the template's 165. On a screen too low for that
+// (304 pixels and a title bar on 320), the units get lower until it fits.
 TEST_F(DialogTest, ControlsArePlacedInDialogUnitsOfTheFont) {
-  std::vector<std::pair<int, RECT>> rects;
-  RECT client{};
-  CDialog::SetModalHookForTesting([&](CDialog& dlg) {
-    dlg.GetClientRect(&client);
-    for (int id : {1000, 1010, 1011, int(IDOK), int(IDCANCEL)}) {
-      RECT rc{};
-      if (CWnd* pControl = dlg.GetDlgItem(id)) {
-        pControl->GetWindowRect(&rc);
-      }
-      rects.emplace_back(id, rc);
-    }
-  });
-  PenLikeDlg dlg;
-  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-  // 6 x 13 pixels per 4 x 8 units on a 240-pixel screen; OK and Cancel come
-  // in a strip of 22 units below the template's 165.
-  EXPECT_EQ(client.right, 221);
-  EXPECT_EQ(client.bottom, MapDialogUnits({0, 0, 0, 165 + 22}, {6, 13}).bottom);
-  const std::vector<std::pair<int, RECT>> expected = {
-      {1000, MapDialogUnits({5, 15, 125, 35}, {6, 13})},
-      {1010, MapDialogUnits({5, 40, 40, 50}, {6, 13})},
-      {1011, MapDialogUnits({7, 143, 58, 151}, {6, 13})},
-      {int(IDOK), MapDialogUnits({39, 169, 89, 183}, {6, 13})},
-      {int(IDCANCEL), MapDialogUnits({93, 169, 143, 183}, {6, 13})},
+  const struct {
+    SIZE screen;
+    DialogBaseUnits units;
+  } cases[] = {
+      {{240, 400}, {6, 13}},
+      {{240, 320}, {6, 12}},
+      {{200, 400}, {5, 13}},
   };
-  EXPECT_EQ(rects, expected);
+  for (const auto& c : cases) {
+    SetScreenSizeForTesting(c.screen);
+    std::vector<std::pair<int, RECT>> rects;
+    RECT client{};
+    RECT window{};
+    CDialog::SetModalHookForTesting([&](CDialog& dlg) {
+      dlg.GetClientRect(&client);
+      dlg.GetWindowRect(&window);
+      for (int id : {1000, 1010, 1011, int(IDOK), int(IDCANCEL)}) {
+        RECT rc{};
+        if (CWnd* pControl = dlg.GetDlgItem(id)) {
+          pControl->GetWindowRect(&rc);
+        }
+        rects.emplace_back(id, rc);
+      }
+    });
+    PenLikeDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(client.right, MapDialogUnits({0, 0, 147, 0}, c.units).right) << c.screen.cy;
+    EXPECT_EQ(client.bottom, MapDialogUnits({0, 0, 0, 165 + 22}, c.units).bottom) << c.screen.cy;
+    // Room for a title bar is left.
+    EXPECT_LE(client.bottom + 30, c.screen.cy);
+    EXPECT_GE(window.left, 0);
+    EXPECT_GE(window.top, 0);
+    EXPECT_LE(window.right, c.screen.cx);
+    EXPECT_LE(window.bottom, c.screen.cy);
+    const std::vector<std::pair<int, RECT>> expected = {
+        {1000, MapDialogUnits({5, 15, 125, 35}, c.units)},
+        {1010, MapDialogUnits({5, 40, 40, 50}, c.units)},
+        {1011, MapDialogUnits({7, 143, 58, 151}, c.units)},
+        {int(IDOK), MapDialogUnits({39, 169, 89, 183}, c.units)},
+        {int(IDCANCEL), MapDialogUnits({93, 169, 143, 183}, c.units)},
+    };
+    EXPECT_EQ(rects, expected) << c.screen.cy;
+  }
 }
 
 TEST_F(DialogTest, OkSavesTheControlsAndCancelDoesNot) {

@@ -25,7 +25,10 @@ TEST_F(WinAppTest, ShellCommandSucceedsOnlyWhenAFileOpened) {
   };
   const Case cases[] = {
       {{"scrivlet"}, FALSE},
-      {{"scrivlet", m_env.DocumentsDir() + "/absent.qin"}, FALSE},
+      // A file still to be written is a new document; one in a missing
+      // folder can be neither opened nor written.
+      {{"scrivlet", m_env.DocumentsDir() + "/absent.qin"}, TRUE},
+      {{"scrivlet", m_env.DocumentsDir() + "/missing/absent.qin"}, FALSE},
       {{"scrivlet", path}, TRUE},
   };
   for (const Case& c : cases) {
@@ -37,7 +40,7 @@ TEST_F(WinAppTest, ShellCommandSucceedsOnlyWhenAFileOpened) {
   }
   EXPECT_EQ(Doc()->m_text, "from the command line");
   EXPECT_EQ(m_pApp->m_pMainWnd, Frame());
-  EXPECT_EQ(m_boxes.m_entries.size(), 1u) << "the absent file is reported";
+  EXPECT_EQ(m_boxes.m_entries.size(), 1u) << "only the file in the missing folder is reported";
 }
 
 TEST_F(WinAppTest, AppExitClosesTheMainWindowLikeItsCloseBox) {

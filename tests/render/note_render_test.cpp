@@ -154,8 +154,7 @@ TEST(RenderNote, DoubleBufferedPartialRepaintMatchesTheFullOne) {
   for (int y = 0; y < 268; ++y)
     for (int x = 0; x < 240; ++x) {
       const bool inside = x >= 40 && x < 120 && y >= 80 && y < 160;
-      // At zoom 1 the clip-anchored ruling falls where the full repaint puts
-      // it; outside the box the window keeps its old (white) pixels.
+      // Outside the box the window keeps its old (white) pixels.
       if (inside)
         ASSERT_EQ(part.At(x, y), full.At(x, y)) << x << "," << y;
       else

@@ -53,6 +53,15 @@ std::string WithinRows(const std::string& ruling, int top, int bottom) {
   return out;
 }
 
+// Lines at every note position offset + k * period whose device position
+// round(p * zoom) lies in 0..last.
+std::string AtNotePositions(char axis, int period, int offset, double zoom, int last) {
+  std::string s;
+  for (int p = offset; RoundToInt(p * zoom) <= last; p += period)
+    if (RoundToInt(p * zoom) >= 0) s += std::string(" ") + axis + std::to_string(RoundToInt(p * zoom));
+  return s;
+}
+
 std::string Lines(char axis, int from, int step, int last) {
   std::string s;
   for (int v = from; v <= last; v += step) s += std::string(" ") + axis + std::to_string(v);
@@ -72,15 +81,16 @@ TEST(Paper, EachKindAtEachZoomInTwoPasses) {
   const std::string p0 = "| pen 2 3f,9f,ff |", p1 = "| pen 1 0,80,ff |";
   const std::string thin0 = "| pen 0 3f,9f,ff |";
   const std::string lines1 = Lines('h', 0, 120, 300), lines05 = Lines('h', 0, 60, 300);
-  const std::string lines037 = Lines('h', 0, 45, 300), lines025 = Lines('h', 0, 30, 300);
+  // 120 note units are 44.4 pixels at zoom 0.37: 44 and 45 pixels apart.
+  const std::string lines037 = " h0 h44 h89 h133 h178 h222 h266", lines025 = Lines('h', 0, 30, 300);
   const std::string faded037 = "| pen 1 a1,d0,ff |", faded025 = "| pen 1 bf,df,ff |";
   const std::string cheq05 = Lines('h', 0, 20, 300) + Lines('v', 0, 20, 240);
   const std::string quad1 = Lines('h', 0, 80, 300) + Lines('v', 0, 40, 240);
   const std::string quadR = Lines('h', 0, 80, 300) + Lines('v', 30, 40, 240);
-  const std::string quad037 = Lines('h', 0, 30, 300) + Lines('v', 0, 15, 240);
-  // Elementary at zoom 1: bands from one band above the clip, thin lines at
-  // 0 and s, the thick one at 2s.
-  const std::string elemThin = " h-120 h-80 h0 h40 h120 h160 h240 h280", elemThick = " h-40 h80 h200 h320";
+  const std::string quad037 = AtNotePositions('h', 80, 0, 0.37, 300) + AtNotePositions('v', 40, 0, 0.37, 240);
+  // Elementary at zoom 1: the thin lines at 0 and s of each band, then the
+  // thick ones at 2s.
+  const std::string elemThin = " h0 h120 h240 h40 h160 h280", elemThick = " h80 h200";
   const PaperCase cases[] = {
       {"blank", 0, 1.0, {0, 0}, ""},
       {"unknown kind", 9, 1.0, {0, 0}, ""},
@@ -112,46 +122,40 @@ TEST(Paper, EachKindAtEachZoomInTwoPasses) {
   }
 }
 
-TEST(Paper, PeriodsFollowTheRoundedDeviceSpacingAtEveryZoom) {
-  // Spacing 40: G = 40, 20, 15 (14.8 rounded) and 10; the ruling pens of the
-  // two passes at each zoom.
+TEST(Paper, EveryLineLiesAtItsOwnNotePositionAtEveryZoom) {
+  // Spacing 40; the ruling pens of the two passes at each zoom.
   struct Zoom {
     double zoom;
-    int G;
     std::string pass0, pass1;
   };
-  const Zoom zooms[] = {{1.0, 40, "| pen 2 3f,9f,ff |", "| pen 1 0,80,ff |"},
-                        {0.5, 20, "| pen 2 3f,9f,ff |", "| pen 1 0,80,ff |"},
-                        {0.37, 15, "| pen 0 3f,9f,ff |", "| pen 1 a1,d0,ff |"},
-                        {0.25, 10, "| pen 0 3f,9f,ff |", "| pen 1 bf,df,ff |"}};
+  const Zoom zooms[] = {{1.0, "| pen 2 3f,9f,ff |", "| pen 1 0,80,ff |"},
+                        {1.5, "| pen 3 3f,9f,ff |", "| pen 2 0,80,ff |"},
+                        {0.75, "| pen 2 3f,9f,ff |", "| pen 1 0,80,ff |"},
+                        {0.37, "| pen 0 3f,9f,ff |", "| pen 1 a1,d0,ff |"},
+                        {0.25, "| pen 0 3f,9f,ff |", "| pen 1 bf,df,ff |"}};
   const RECT clip{0, 0, 240, 300};
   for (const Zoom& z : zooms) {
     for (PaperKind kind : {1, 2, 3, 4}) {
-      const int G = z.G;
+      auto h = [&](int period, int offset) { return AtNotePositions('h', period, offset, z.zoom, 300); };
+      auto v = [&](int period) { return AtNotePositions('v', period, 0, z.zoom, 240); };
       std::string expected;
       for (int pass = 0; pass < 2; ++pass) {
         const std::string& pen = pass == 0 ? z.pass0 : z.pass1;
-        if (kind == 1) expected += pen + Lines('h', 0, 3 * G, 300);
-        if (kind == 3) expected += pen + Lines('h', 0, G, 300) + Lines('v', 0, G, 240);
-        if (kind == 4) expected += pen + Lines('h', 0, 2 * G, 300) + Lines('v', 0, G, 240);
+        if (kind == 1) expected += pen + h(120, 0);
+        if (kind == 3) expected += pen + h(40, 0) + v(40);
+        if (kind == 4) expected += pen + h(80, 0) + v(40);
         if (kind == 2) {
-          // Thin lines at 0 and G of each band, from one band above the clip;
-          // the thick line at 2G with a pen three times as wide.
-          std::string thin, thick;
-          for (int y = -3 * G; y <= 300; y += 3 * G) {
-            thin += " h" + std::to_string(y) + " h" + std::to_string(y + G);
-            thick += " h" + std::to_string(y + 2 * G);
-          }
+          // The thick line with a pen three times as wide.
           const int px = RoundToInt(3 * z.zoom) + (pass == 0 ? 1 : 0);
           const std::string thickPen = "| pen " + std::to_string(px) + (pass == 0 ? " 3f,9f,ff |" : " 0,80,ff |");
-          expected += pen + thin + thickPen + thick;
+          expected += pen + h(120, 0) + h(120, 40) + thickPen + h(120, 80);
         }
       }
       Note note;
       note.m_nPaper = kind;
       RecordingDC dc(clip);
       RenderNote(note, dc.Dc(), Point{0, 0}, z.zoom, false);
-      EXPECT_EQ(Ruling(dc, clip), expected) << "kind " << kind << " zoom " << z.zoom;
+      EXPECT_EQ(WithinRows(Ruling(dc, clip), 0, 300), expected) << "kind " << kind << " zoom " << z.zoom;
     }
   }
 }
@@ -200,9 +204,9 @@ TEST(Paper, BlendsTowardThePaperColourAndGuardsSpacing) {
   }
 }
 
-// Exports draw the whole picture at once and place every line from its own
-// note position; at a zoom whose spacing is no whole number of pixels the
-// window's stepping by the rounded spacing drifts from it (45 for 44.4 here).
+// Exports lay the ruling out as the window does; far from the origin the
+// lines stay where round(p * zoom) puts them, where stepping by the rounded
+// spacing would drift (45 pixels for 44.4 here).
 TEST(Paper, ExportsPlaceEveryLineFromItsNotePosition) {
   const RECT clip{0, 0, 240, 2000};
   const double zoom = 0.37;

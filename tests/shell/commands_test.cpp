@@ -2,12 +2,14 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include <algorithm>
 
 #include "app/shell/resources.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/doc_list.h"
 #include "platform/ui/message_loop.h"
 #include "shell_fixture.h"
 #include "view/command_ids.h"
@@ -30,6 +32,18 @@ TEST_F(ShellTest, CtrlQClosesTheMainWindow) {
   AfxPumpMessagesForTesting();
   EXPECT_TRUE(AfxGetMainWnd() == nullptr || AfxGetMainWnd()->GetSafeHwnd() == nullptr);
   // The window's destruction ends the loop.
+  EXPECT_GT(AfxQuitCountForTesting(), quitsBefore);
+}
+
+// The list's menu shows Ctrl+Q beside Exit, so the key works there too.
+TEST_F(ShellTest, CtrlQInTheDocumentListEndsTheProgram) {
+  WriteNote("listed.qin", 0);
+  Start();
+  CCeDocList* pList = DocList();
+  ASSERT_NE(pList, nullptr);
+  const int quitsBefore = AfxQuitCountForTesting();
+  PressCtrlKey(pList->GetListWidgetForTesting(), Qt::Key_Q);
+  AfxPumpMessagesForTesting();
   EXPECT_GT(AfxQuitCountForTesting(), quitsBefore);
 }
 

@@ -372,7 +372,7 @@ TEST_F(RecoveryTest, TheSessionsEndWritesTheCopyFirst) {
 TEST_F(RecoveryTest, AFileSizeLimitFailsTheAutosaveWithoutEndingTheWindow) {
   const std::filesystem::path note = WriteNote("ink.qin", 1);
   WriteProfileIntTo(ProfileFilePath("Brindlewick", "shell_recovery_child"), "Options", "autosave_seconds", 1);
-  Child child(note, m_root / "on-screen.qin", "ticks", 300, 1024);
+  Child child(note, m_root / "on-screen.qin", "ticks", 120, 1024);
   ASSERT_EQ(child.FirstLine(), "ready");
   const std::string size = child.FirstLine();
   ASSERT_GT(std::stoul(size.substr(size.find(' ') + 1)), 1024u) << "the note must not fit under the limit";

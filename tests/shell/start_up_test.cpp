@@ -41,6 +41,35 @@ TEST_F(ShellTest, ANoteOnTheCommandLineOpensDirectly) {
   EXPECT_EQ(Doc()->m_note.m_nPaper, 3);
 }
 
+// As in an editor: the name is kept for the first Save, and nothing is
+// written before it. A name in a folder that does not exist is no new note.
+TEST_F(ShellTest, ANoteOnTheCommandLineThatDoesNotExistOpensNewUnderItsName) {
+  const auto path = m_notes / "ideas.qin";
+  Start({path.string()});
+  EXPECT_EQ(DocList(), nullptr);
+  ASSERT_NE(View(), nullptr);
+  EXPECT_TRUE(m_pBoxes->m_entries.empty());
+  EXPECT_EQ(std::filesystem::path(Doc()->GetPathName()), path);
+  EXPECT_EQ(Doc()->GetTitle(), u"ideas");
+  EXPECT_EQ(Frame()->GetWindowText(), u"ideas - Brindlewick Scrivlet");
+  EXPECT_EQ(Doc()->m_note.m_pFirst, nullptr);
+  EXPECT_FALSE(std::filesystem::exists(path));
+
+  Doc()->m_note.m_nPaper = 2;
+  Doc()->SetModifiedFlag(TRUE);
+  View()->SendMessage(WM_COMMAND, ID_TOOLS_SAVE, 0);
+  EXPECT_TRUE(m_dialogs.empty());
+  ASSERT_TRUE(std::filesystem::exists(path));
+  EXPECT_FALSE(Doc()->IsModified());
+  Stop();
+
+  m_pBoxes.reset();
+  Prepare();
+  Start({(m_notes / "no such folder" / "x.qin").string()});
+  EXPECT_FALSE(m_pBoxes->m_entries.empty());
+  EXPECT_TRUE(View() == nullptr || Doc()->GetPathName().empty());
+}
+
 // The list's bar gets the small menu (About and Exit) and only the "New"
 // tooltip, on its shared New button.
 TEST_F(ShellTest, TheListBarHoldsTheListMenuAndTheNewTooltip) {
@@ -64,7 +93,7 @@ TEST_F(ShellTest, TheListBarHoldsTheListMenuAndTheNewTooltip) {
   EXPECT_EQ(pTools->GetMenuItemID(0), ID_APP_ABOUT);
   EXPECT_EQ(pTools->GetItemText(0), "About Scrivlet...");
   EXPECT_EQ(pTools->GetMenuItemID(1), ID_APP_QUIT);
-  EXPECT_EQ(pTools->GetItemText(1), "E&xit");
+  EXPECT_EQ(pTools->GetItemText(1), "E&xit\tCtrl+Q");
 }
 
 }  // namespace

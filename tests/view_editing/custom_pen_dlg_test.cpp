@@ -152,4 +152,75 @@ TEST_F(CustomPenDlgTest, ATapOnACellTakesItsColourAndBetweenCellsNothing) {
   EXPECT_EQ(*dlg.GetPen(), (PenStyle{10, 0x000000C0, 0}));
 }
 
+// A wide line drawn before leaves nothing beside the sample once a thinner
+// one replaces it, and every cell, the white one too, shows its edge.
+TEST_F(CustomPenDlgTest, TheSampleIsRepaintedCleanAndEveryCellHasAnEdge) {
+  CCustomPenDlg dlg;
+  dlg.GetPen()->colour = 0x000000C0;
+  RunDialog(dlg, [](CCustomPenDlg& d) {
+    const PixelSurface& surface = d.Surface();
+    for (int width : {64, 1}) {
+      d.SendDlgItemMessage(CCustomPenDlg::IDC_WIDTH, TBM_SETPOS, TRUE, width);
+      d.Invalidate(FALSE);
+      d.UpdateWindow();
+    }
+    const RECT& sample = d.m_rcSample;
+    const int lineY = (sample.top + sample.bottom) / 2;
+    for (int x : {int(sample.left) - 1, int(sample.left) - 20, int(sample.right) + 1, int(sample.right) + 20}) {
+      for (int y : {lineY, lineY - 20, lineY + 20}) {
+        EXPECT_NE(ReadPixel(surface, x, y), 0x000000C0u) << x - sample.left << ", " << y - lineY;
+      }
+    }
+    for (const PaletteCell& cell : d.m_palette) {
+      const int midY = (cell.rect.top + cell.rect.bottom) / 2;
+      EXPECT_EQ(ReadPixel(surface, cell.rect.left - 1, midY), CCustomPenDlg::kCellEdge) << cell.colour;
+      EXPECT_EQ(ReadPixel(surface, cell.rect.right, midY), CCustomPenDlg::kCellEdge) << cell.colour;
+      EXPECT_EQ(ReadPixel(surface, cell.rect.left, midY), cell.colour);
+    }
+  });
+}
+
+class SmallScreenPenDlgTest : public CustomPenDlgTest {
+ protected:
+  void SetUp() override { Open(SIZE{240, 320}); }
+};
+
+// On a 240-pixel dialog the sample reaches up into the palette: a tap on a
+// colour there takes the colour and leaves the width alone.
+TEST_F(SmallScreenPenDlgTest, ATapOnAColourKeepsTheWidth) {
+  CCustomPenDlg dlg;
+  dlg.GetPen()->width = 5;
+  const INT_PTR result = RunDialog(dlg, [](CCustomPenDlg& d) {
+    RECT window{};
+    RECT client{};
+    d.GetWindowRect(&window);
+    d.GetClientRect(&client);
+    const int frame = (window.right - window.left) - (client.right - client.left);
+    d.MoveWindow(window.left, window.top, 240 + frame, window.bottom - window.top);
+    d.UpdateData(FALSE);
+    d.Invalidate(FALSE);
+    d.UpdateWindow();
+    ASSERT_LT(d.m_rcSample.top, d.m_palette[23].rect.bottom) << "the sample stays below the palette";
+    for (const PaletteCell& cell : d.m_palette) {
+      const int x = (cell.rect.left + cell.rect.right) / 2;
+      for (int y : {int(cell.rect.top), int(cell.rect.bottom)}) {
+        Mouse(d, WM_LBUTTONDOWN, x, y);
+        Mouse(d, WM_MOUSEMOVE, x, y);
+        Mouse(d, WM_LBUTTONUP, x, y);
+        EXPECT_EQ(d.m_crSelected, cell.colour);
+        EXPECT_EQ(Width(d), 5) << cell.colour << " at " << y;
+      }
+    }
+    // Below the palette the drag still sets the width.
+    const int lineY = (d.m_rcSample.top + d.m_rcSample.bottom) / 2;
+    Mouse(d, WM_LBUTTONDOWN, d.m_rcSample.left + 3, lineY + 10);
+    Mouse(d, WM_MOUSEMOVE, d.m_rcSample.left + 3, lineY + 10);
+    Mouse(d, WM_LBUTTONUP, d.m_rcSample.left + 3, lineY + 10);
+    EXPECT_EQ(Width(d), 20);
+    d.SendMessage(WM_COMMAND, IDOK, 0);
+  });
+  EXPECT_EQ(result, IDOK);
+  EXPECT_EQ(dlg.GetPen()->width, 20);
+}
+
 }  // namespace

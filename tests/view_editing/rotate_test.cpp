@@ -50,6 +50,30 @@ TEST_F(RotateTest, TheTurnIsShownAtOnce) {
   EXPECT_EQ(Pixel(2, 200), 0x00800000u);
 }
 
+// The view turns with the drawing: ink seen before a turn is seen after it,
+// also when the view was scrolled far from the origin, and the scroll range
+// has the turned extent.
+TEST_F(RotateTest, InkInSightStaysInSightAfterATurn) {
+  const COLORREF ink = 0x00800000;
+  for (UINT nTurn : {ID_EDIT_ROTATELEFT, ID_EDIT_ROTATERIGHT}) {
+    TheNote().Clear();
+    // A small sign far down and right, and a long line from the origin that
+    // makes the extent much taller than wide.
+    AddStroke({{0, 0}, {10, 3000}}, 2);
+    AddStroke({{700, 2400}, {760, 2460}}, 6);
+    View().SetZoom(1.0, 500, 2200);
+    const RECT client{0, 0, View().m_sizeClient.cx, View().m_sizeClient.cy};
+    ASSERT_GT(CountPixels(client, ink), 100);
+    Command(nTurn);
+    AfxPumpMessagesForTesting();
+    EXPECT_GT(CountPixels(client, ink), 100) << nTurn;
+    EXPECT_EQ(View().m_ptScroll, View().GetDeviceScrollPosition()) << nTurn;
+    EXPECT_EQ(TheNote().m_ptViewScroll, (Point{View().m_ptScroll.x, View().m_ptScroll.y})) << nTurn;
+    // The turned drawing is 3000 wide: the range reaches past it.
+    EXPECT_GT(View().m_sizeTotal.cx, 3000) << nTurn;
+  }
+}
+
 // The lasso turns with the strokes it selects, and Undo and Redo step
 // through a turn and the move before it, lasso included, without ever
 // bringing back a stroke unturned among turned ones.
@@ -76,10 +100,12 @@ TEST_F(RotateTest, TheLassoTurnsWithTheStrokesAndUndoStepsThroughTheTurn) {
   ASSERT_NE(turned, moved);
   EXPECT_TRUE(lassoHolds(turned));
   EXPECT_FALSE(lassoHolds(moved));
-  // A press on the turned ink grabs the selection.
-  Down(turned[0].x, turned[0].y);
+  // A press on the turned ink grabs the selection (the view turned with the
+  // drawing, so the ink is where the scroll position now shows it).
+  const CPoint onInk(turned[0].x - View().m_ptScroll.x, turned[0].y - View().m_ptScroll.y);
+  Down(onInk.x, onInk.y);
   EXPECT_TRUE(View().m_bMovingSelection);
-  Up(turned[0].x, turned[0].y);
+  Up(onInk.x, onInk.y);
 
   Command(ID_EDIT_UNDO);
   EXPECT_EQ(PointsOf(TheNote().m_pFirst), moved);

@@ -233,6 +233,69 @@ TEST_F(SelectionTest, MovingRepaintsTheSelectionAtItsNewPlace) {
   EXPECT_EQ(Pixel(125, 100), 0x000000FFu);
 }
 
+// A move step draws the whole view once and leaves nothing for a paint:
+// what it shows is a full redraw's picture, and it stays until the next step.
+TEST_F(SelectionTest, AMoveStepDrawsTheViewOnceAndLeavesNoPaint) {
+  TheNote().m_nPaper = 3;
+  AddStroke({{100, 100}, {140, 100}}, 4);
+  AddStroke({{300, 200}, {340, 260}}, 4);
+  View().RedrawNow();
+  Lasso(80, 80, 160, 120);
+  AfxPumpMessagesForTesting();
+  Down(120, 110);
+  Move(151, 137);
+  RECT update{};
+  EXPECT_FALSE(View().GetUpdateRect(&update, FALSE)) << "a paint is left queued";
+  const RECT client{0, 0, 400, 300};
+  std::vector<COLORREF> shown;
+  for (int y = client.top; y < client.bottom; ++y)
+    for (int x = client.left; x < client.right; ++x) shown.push_back(Pixel(x, y));
+  Smudge(RECT{360, 10, 370, 20}, 0x000000FF);
+  AfxPumpMessagesForTesting();
+  EXPECT_EQ(Pixel(365, 15), 0x000000FFu) << "the view was drawn a second time";
+
+  // The step draws through the 16-bit buffer; so does this redraw.
+  View().m_bDoubleBuffer = TRUE;
+  View().RedrawNow();
+  AfxPumpMessagesForTesting();
+  View().m_bDoubleBuffer = FALSE;
+  int differing = 0;
+  for (int y = client.top; y < client.bottom; ++y)
+    for (int x = client.left; x < client.right; ++x)
+      differing += Pixel(x, y) != shown[size_t(y - client.top) * 400 + size_t(x - client.left)];
+  EXPECT_EQ(differing, 0) << "the step's picture is not the full redraw's";
+  Up(151, 137);
+}
+
+// A zoom change with the stylus still dragging the selection ends the drag
+// with what it moved: the selection stays where it was put, the rest of the
+// gesture moves nothing, and Undo takes back that one step.
+TEST_F(SelectionTest, AZoomChangeDuringADragEndsIt) {
+  const std::vector<Point> ink{{100, 100}, {140, 120}};
+  AddStroke(ink);
+  for (UINT zoom : {ID_VIEW_ZOOMIN, ID_VIEW_ZOOMOUT, ID_VIEW_ZOOM200, ID_VIEW_ZOOM50}) {
+    View().DropSelection();
+    View().SetZoom(1.0, 0, 0);
+    Lasso(80, 80, 160, 140);
+    ASSERT_NE(View().m_pSelection, nullptr) << zoom;
+    Down(120, 110);
+    ASSERT_TRUE(View().m_bMovingSelection) << zoom;
+    Move(130, 115);
+    ASSERT_EQ(PointsOf(TheNote().m_pFirst), Shifted(ink, 10, 5)) << zoom;
+    const Rect lasso = View().m_pSelection->m_rcBounds;
+    Command(zoom);
+    EXPECT_FALSE(View().m_bMovingSelection) << zoom;
+    Move(140, 125);
+    Move(60, 40);
+    Up(60, 40);
+    EXPECT_EQ(PointsOf(TheNote().m_pFirst), Shifted(ink, 10, 5)) << zoom;
+    ASSERT_NE(View().m_pSelection, nullptr) << zoom;
+    EXPECT_EQ(View().m_pSelection->m_rcBounds, lasso) << zoom;
+    Command(ID_EDIT_UNDO);
+    EXPECT_EQ(PointsOf(TheNote().m_pFirst), ink) << zoom;
+  }
+}
+
 struct MoveCase {
   double zoom;
   int step;   // client pixels per move message, right and down (or left and up)
@@ -244,7 +307,7 @@ class SelectionMoveTest : public EditingTest, public ::testing::WithParamInterfa
 
 // The whole drag is converted from the stylus-down anchor and rounded once,
 // so the selection follows the stylus in every direction at every zoom.
-TEST_P(SelectionMoveTest, TheSelectionFollowsTheStylusAndUndoKeepsTheLasso) {
+TEST_P(SelectionMoveTest, TheSelectionFollowsTheStylusAndTheLassoFollowsUndoAndRedo) {
   const MoveCase& c = GetParam();
   const std::vector<Point> inside{{100, 100}, {140, 120}};
   const std::vector<Point> outside{{300, 100}, {340, 120}};
@@ -273,8 +336,14 @@ TEST_P(SelectionMoveTest, TheSelectionFollowsTheStylusAndUndoKeepsTheLasso) {
   EXPECT_EQ(moved.top - lassoBefore.top, c.shift);
 
   if (c.shift == 0) return;
+  // The lasso goes back and forth with the strokes it holds.
   Command(ID_EDIT_UNDO);
   EXPECT_EQ(PointsOf(TheNote().m_pFirst), inside);
+  ASSERT_NE(View().m_pSelection, nullptr);
+  EXPECT_EQ(View().m_pSelection->m_rcBounds, lassoBefore);
+  EXPECT_EQ(SelectedFlags(TheNote()), (std::vector<bool>{true, false}));
+  Command(ID_EDIT_REDO);
+  EXPECT_EQ(PointsOf(TheNote().m_pFirst), Shifted(inside, c.shift, c.shift));
   ASSERT_NE(View().m_pSelection, nullptr);
   EXPECT_EQ(View().m_pSelection->m_rcBounds, moved);
 }
@@ -291,6 +360,39 @@ INSTANTIATE_TEST_SUITE_P(Steps, SelectionMoveTest,
                                   (c.step < 0 ? "Minus" : "") + std::to_string(std::abs(c.step)) + "Times" +
                                   std::to_string(c.moves);
                          });
+
+// What undo and redo bring back under a lasso stays out of it, so the next
+// move takes only the lasso's strokes; a step that takes away all the ink
+// of the selection takes the lasso with it.
+TEST_F(SelectionTest, TheLassoKeepsOnlyItsOwnInkThroughUndoAndRedo) {
+  const std::vector<Point> held{{100, 100}, {140, 120}};
+  const std::vector<Point> away{{100, 300}, {140, 320}};
+  AddStroke(held);
+  Write({CPoint(away[0].x, away[0].y), CPoint(away[1].x, away[1].y)});
+  Command(ID_EDIT_UNDO);
+  Lasso(80, 80, 160, 140);
+  Command(ID_EDIT_REDO);
+  ASSERT_EQ(Count(TheNote().m_pFirst), 2);
+  EXPECT_EQ(SelectedFlags(TheNote()), (std::vector<bool>{true, false}));
+
+  Down(120, 110);
+  Move(130, 120);
+  Up(130, 120);
+  EXPECT_EQ(PointsOf(TheNote().m_pFirst), Shifted(held, 10, 10));
+  EXPECT_EQ(PointsOf(At(TheNote().m_pFirst, 1)), away);
+
+  // A lasso round the second stroke alone; undoing that stroke away leaves
+  // the lasso nothing to hold.
+  Command(ID_EDIT_UNDO);
+  Command(ID_EDIT_UNDO);
+  ASSERT_EQ(Count(TheNote().m_pFirst), 1);
+  Command(ID_EDIT_REDO);
+  Lasso(80, 280, 160, 340);
+  ASSERT_EQ(SelectedFlags(TheNote()), (std::vector<bool>{false, true}));
+  Command(ID_EDIT_UNDO);
+  EXPECT_EQ(View().m_pSelection, nullptr);
+  EXPECT_EQ(Count(TheNote().m_pFirst), 1);
+}
 
 // Stroke and lasso for the handle drags: the lasso's outer box (its bounds
 // grown by its pen width, 1) is (279, 279)-(361, 341), 82 by 62.
@@ -331,10 +433,22 @@ TEST_F(SelectionResizeTest, TheTopLeftHandleDoublesTheBoxAboutTheBottomRightCorn
   const Rect lasso = View().m_pSelection->m_rcBounds;
   EXPECT_EQ(lasso, (Rect{199, 219, 359, 339}));
 
+  // Undo shrinks the lasso back round the stroke, to within the unit that
+  // the rounding of the resized points loses.
   Command(ID_EDIT_UNDO);
   EXPECT_EQ(PointsOf(TheNote().m_pFirst), m_stroke);
   ASSERT_NE(View().m_pSelection, nullptr);
-  EXPECT_EQ(View().m_pSelection->m_rcBounds, lasso);
+  const Rect back = View().m_pSelection->m_rcBounds;
+  EXPECT_NEAR(back.left, 280, 1);
+  EXPECT_NEAR(back.top, 280, 1);
+  EXPECT_NEAR(back.right, 360, 1);
+  EXPECT_NEAR(back.bottom, 340, 1);
+  Command(ID_EDIT_REDO);
+  const Rect again = View().m_pSelection->m_rcBounds;
+  EXPECT_NEAR(again.left, lasso.left, 2);
+  EXPECT_NEAR(again.top, lasso.top, 2);
+  EXPECT_NEAR(again.right, lasso.right, 2);
+  EXPECT_NEAR(again.bottom, lasso.bottom, 2);
 }
 
 // Dragging the right handle across the left edge mirrors the selection; the

@@ -136,3 +136,43 @@ TEST_F(FullScreenTest, KeysInWindowedModeLeaveTheFrameAlone) {
 }
 
 }  // namespace
+
+// At 200% a wider client leaves less room to scroll beyond the ink, so
+// entering full screen cuts a position near the right end back; leaving
+// gives it back, unless the paper was moved in full screen.
+class FullScreenScrollTest : public FullScreenTest {
+ protected:
+  CPoint ScrolledFarRight() {
+    Command(ID_VIEW_ZOOM200);
+    Write({CPoint(10, 60), CPoint(150, 80), CPoint(270, 100)});
+    View().ScrollPaperTo(1000000, 1000000, false);
+    return ScrollPosition();
+  }
+};
+
+TEST_F(FullScreenScrollTest, LeavingGivesBackThePositionEnteringCutBack) {
+  const CPoint before = ScrolledFarRight();
+  ASSERT_GT(before.x, 0);
+  Enter();
+  ASSERT_LT(ScrollPosition().x, before.x);
+
+  KeyDown(VK_ESCAPE);
+  ExpectWindowed();
+  EXPECT_EQ(ScrollPosition(), before);
+  // Pen input maps through the kept position: a tap lands under the stylus.
+  EXPECT_EQ(View().m_ptScroll.x, before.x);
+  EXPECT_EQ(View().m_ptScroll.y, before.y);
+}
+
+TEST_F(FullScreenScrollTest, APositionMovedInFullScreenStays) {
+  ScrolledFarRight();
+  Enter();
+  KeyDown(VK_LEFT);
+  KeyTick(3);
+  KeyUp(VK_LEFT);
+  const CPoint moved = ScrollPosition();
+
+  KeyDown(VK_ESCAPE);
+  ExpectWindowed();
+  EXPECT_EQ(ScrollPosition().x, moved.x);
+}

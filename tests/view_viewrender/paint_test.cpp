@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/gdi/device_context.h"
+#include "platform/gdi/smooth_raster.h"
 #include "platform/ui/message_loop.h"
 #include "view_fixture.h"
 
@@ -191,6 +192,91 @@ TEST_F(PaintTest, SelectedStrokesAreOutlinedOnlyWhileThereIsALasso) {
   View().RedrawNow();
   AfxPumpMessagesForTesting();
   EXPECT_GT(outlinePixels(), 0);
+}
+
+// A repaint of any part of the window shows the pixels a redraw of the whole
+// window shows there, also at zooms whose ruling spacing is no whole number
+// of pixels and with the view scrolled.
+TEST_F(PaintTest, APartialRepaintMatchesTheFullRedraw) {
+  const struct {
+    double zoom;
+    int scrollY;
+  } zooms[] = {{1.5, 0}, {0.75, 0}, {0.37, 0}, {1.5, 331}, {0.75, 97}};
+  const RECT boxes[] = {{37, 41, 190, 133}, {0, 101, 300, 104}, {151, 0, 152, 240}, {5, 177, 299, 239}};
+  AddStroke(TheNote(), {{10, 10}, {3000, 3000}}, PenStyle{2, kBlue, 0});
+  Open();
+  SetClientSize(300, 240);
+  View().m_bDoubleBuffer = TRUE;
+  // Each paper kind, with aliased and then with smooth ink.
+  for (int run = 0; run < 8; ++run) {
+    const bool smooth = run >= 4;
+    const PaperKind kind = run % 4 + 1;
+    SetSmoothInk(smooth);
+    TheNote().m_nPaper = kind;
+    for (const auto& z : zooms) {
+      View().SetZoom(z.zoom, 0, z.scrollY);
+      AfxPumpMessagesForTesting();
+      std::vector<COLORREF> full;
+      for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 300; ++x) full.push_back(WindowPixel(x, y));
+      for (const RECT& box : boxes) {
+        FillWindow(kGreen);
+        View().InvalidateRect(&box, FALSE);
+        View().UpdateWindow();
+        int differing = 0;
+        for (int y = box.top; y < box.bottom; ++y)
+          for (int x = box.left; x < box.right; ++x) differing += WindowPixel(x, y) != full[size_t(y) * 300 + x];
+        EXPECT_EQ(differing, 0) << "smooth " << smooth << " paper " << kind << " zoom " << z.zoom << " scrolled "
+                                << z.scrollY << " box " << box.left << "," << box.top << "," << box.right << ","
+                                << box.bottom;
+      }
+    }
+  }
+  SetSmoothInk(false);
+}
+
+// A tap is drawn as a dot, which a repaint of any strip across it shows as a
+// full redraw does, at every zoom and pen width: the dot stays inside the
+// bounds a partial repaint picks the strokes by.
+TEST_F(PaintTest, AStripRepaintAcrossADotMatchesTheFullRedraw) {
+  const double zooms[] = {0.1, 0.25, 0.37, 0.5, 0.75, 1.0, 2.0};
+  const int widths[] = {2, 5, 10, 40};
+  Open();
+  SetClientSize(300, 240);
+  View().m_bDoubleBuffer = TRUE;
+  // Each width, with aliased and then with smooth ink.
+  for (int run = 0; run < 8; ++run) {
+    const bool smooth = run >= 4;
+    const int width = widths[run % 4];
+    SetSmoothInk(smooth);
+    for (double zoom : zooms) {
+      TheNote().Clear();
+      // A note position that lands between pixels at most zooms.
+      const Point at{RoundToInt(151 / zoom) + 1, RoundToInt(119 / zoom) + 1};
+      AddStroke(TheNote(), {at}, PenStyle{width, kBlue, 0});
+      View().SetZoom(zoom, 0, 0);
+      AfxPumpMessagesForTesting();
+      const int cx = RoundToInt(at.x * zoom), cy = RoundToInt(at.y * zoom);
+      std::vector<COLORREF> full;
+      for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 300; ++x) full.push_back(WindowPixel(x, y));
+      // Strips out to a few pixels beyond the widest dot of this pen.
+      const int reach = width / 2 + RoundToInt(width * zoom) + 3;
+      int differing = 0;
+      for (int d = -reach; d <= reach; ++d) {
+        const RECT strips[] = {{0, cy + d, 300, cy + d + 1}, {cx + d, 0, cx + d + 1, 240}};
+        for (const RECT& strip : strips) {
+          FillWindow(kGreen);
+          View().InvalidateRect(&strip, FALSE);
+          View().UpdateWindow();
+          for (int y = strip.top; y < strip.bottom; ++y)
+            for (int x = strip.left; x < strip.right; ++x) differing += WindowPixel(x, y) != full[size_t(y) * 300 + x];
+        }
+      }
+      EXPECT_EQ(differing, 0) << "smooth " << smooth << " width " << width << " zoom " << zoom;
+    }
+  }
+  SetSmoothInk(false);
 }
 
 }  // namespace
