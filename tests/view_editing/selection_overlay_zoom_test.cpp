@@ -49,8 +49,10 @@ class SelectionOverlayZoomTest : public EditingTest {
     const CPoint br = Client(Point{lasso.m_rcBounds.right, lasso.m_rcBounds.bottom});
     const int top = CountPixels(RECT{tl.x + 2, tl.y, br.x - 2, tl.y + 1}, CScrivletView::kSelectionColour);
     const int left = CountPixels(RECT{tl.x, tl.y + 2, tl.x + 1, br.y - 2}, CScrivletView::kSelectionColour);
-    EXPECT_GT(top, (br.x - tl.x) / 3) << label << ": top edge of the lasso";
-    EXPECT_GT(left, (br.y - tl.y) / 3) << label << ": left edge of the lasso";
+    const std::string box = " (" + std::to_string(tl.x) + ", " + std::to_string(tl.y) + ")-(" +
+                            std::to_string(br.x) + ", " + std::to_string(br.y) + ")";
+    EXPECT_GT(top, (br.x - tl.x) / 3) << label << ": top edge of the lasso" << box;
+    EXPECT_GT(left, (br.y - tl.y) / 3) << label << ": left edge of the lasso" << box;
   }
 
   // Every handle is a black square; the corner ones touch the lasso's outer
@@ -113,7 +115,7 @@ TEST_F(SelectionOverlayZoomTest, LassoOutlinesAndHandlesAreShownAtEveryZoom) {
       {"zoomed out below 100%", {ID_VIEW_ZOOM200}, {ID_VIEW_ZOOMOUT, ID_VIEW_ZOOMOUT}, false},
       {"Fit selection", {}, {ID_VIEW_FITSELECTION}, false},
       {"a turn at 200%", {ID_VIEW_ZOOM200}, {ID_EDIT_ROTATELEFT}, false},
-      {"200% after a turn", {ID_EDIT_ROTATERIGHT}, {ID_VIEW_ZOOM200}, false},
+      {"200% after a turn", {ID_EDIT_ROTATELEFT}, {ID_VIEW_ZOOM200}, false},
       {"a move undone at 200%", {ID_VIEW_ZOOM200}, {}, true},
   };
   for (const Case& c : cases) {
