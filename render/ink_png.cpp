@@ -4,6 +4,7 @@
 
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/png_writer.h"
+#include "render/image_dc.h"
 #include "render/note_render.h"
 #include "render/png_export.h"
 
@@ -13,28 +14,9 @@ namespace {
 // clipboard in its other forms only.
 constexpr long long kMaxPixels = 16LL * 1024 * 1024;
 
-// Frees the bitmap after the DC that holds it, however the drawing ends.
-struct ImageDC {
-  CDC dc;
-  HBITMAP bitmap = nullptr;
-  ~ImageDC() {
-    dc.DeleteDC();
-    if (bitmap != nullptr) DeleteObject(bitmap);
-  }
-};
-
 // The ink drawn alone on one colour of paper.
 bool DrawOn(Note& note, COLORREF paper, int width, int height, ImageDC& image) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;  // top-down, 32 bits
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  image.bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, nullptr, nullptr, 0);
-  if (image.bitmap == nullptr || !image.dc.CreateCompatibleDC(nullptr)) return false;
-  image.dc.SelectObject(image.bitmap);
+  if (!image.Create(width, height)) return false;
   note.m_crPaper = paper;
   RenderNote(note, image.dc, Point{0, 0}, 1.0, true);
   return true;

@@ -7,6 +7,7 @@
 #include "platform/core/file_exception.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/png_writer.h"
+#include "render/image_dc.h"
 #include "render/note_render.h"
 
 namespace {
@@ -14,16 +15,6 @@ namespace {
 // Each side at most this many pixels; far beyond any screen, and a bound on
 // the memory an export can ask for.
 constexpr double kMaxSide = 16384.0;
-
-// Frees the bitmap after the DC that holds it, however the export ends.
-struct ImageDC {
-  CDC dc;
-  HBITMAP bitmap = nullptr;
-  ~ImageDC() {
-    dc.DeleteDC();
-    if (bitmap != nullptr) DeleteObject(bitmap);
-  }
-};
 
 }  // namespace
 
@@ -49,20 +40,11 @@ bool EncodeNotePng(const Note& note, double zoom, std::vector<std::uint8_t>& byt
     error = "the image would be too large at this zoom";
     return false;
   }
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;  // top-down, 32 bits
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
   ImageDC image;
-  image.bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, nullptr, nullptr, 0);
-  if (image.bitmap == nullptr || !image.dc.CreateCompatibleDC(nullptr)) {
+  if (!image.Create(width, height)) {
     error = "out of memory";
     return false;
   }
-  image.dc.SelectObject(image.bitmap);
   DrawNoteImage(note, image.dc, zoom);
   return EncodePng(image.bitmap->surface, bytes, error);
 }
