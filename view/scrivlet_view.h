@@ -159,6 +159,7 @@ class CScrivletView : public CScrollView {
   HPEN m_hSelectPen = nullptr;
   RECT m_rcHandles[8];
   RECT m_rcResizeStart;
+  Point m_ptResizeAnchor;  // note units: where the stylus took the handle
   int m_nHandle = -1;
   PenStyle m_pen;
   bool m_bSelectTool = false;
