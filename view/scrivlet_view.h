@@ -82,6 +82,7 @@ class CScrivletView : public CScrollView {
   void EraserPenDown(CPoint s);
   void EraserPenMove(CPoint s);
   void EraserPenUp();
+  void EndEraserDrag();
   // Repaints the client boxes of strokes that are gone (note units).
   void RepaintNoteBoxes(const std::vector<Rect>& boxes);
 
