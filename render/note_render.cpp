@@ -1,5 +1,6 @@
 #include "render/note_render.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -111,10 +112,32 @@ void DrawStrokeInProgress(const Note& note, CDC& dc, Point origin, double zoom) 
 void DrawSelectionHighlights(const Note& note, CDC& dc, Point origin, double zoom, int distance) {
   RECT clip{};
   dc.GetClipBox(&clip);
-  Rect c = NoteClip(clip, origin, zoom);
-  c = Rect{c.left - distance, c.top - distance, c.right + distance, c.bottom + distance};
-  for (const DrawObject* o = note.m_pFirst; o != nullptr; o = o->m_pNext)
-    if (o->m_bSelected && Reaches(*o, c)) o->DrawHighlight(dc, origin, zoom, distance);
+  const Rect noteClip = NoteClip(clip, origin, zoom);
+  const auto widened = [&noteClip](std::int64_t d) {
+    const auto grow = [d](std::int32_t v, int sign) {
+      const std::int64_t r = std::int64_t(v) + sign * d;
+      return std::int32_t(r < INT32_MIN ? INT32_MIN : r > INT32_MAX ? INT32_MAX : r);
+    };
+    return Rect{grow(noteClip.left, -1), grow(noteClip.top, -1), grow(noteClip.right, 1), grow(noteClip.bottom, 1)};
+  };
+  const Rect c = widened(distance);
+  for (const DrawObject* o = note.m_pFirst; o != nullptr; o = o->m_pNext) {
+    if (!o->m_bSelected) continue;
+    const int d = HighlightDistance(o->m_pen, zoom, distance);
+    // A wider outline reaches further from the ink, in note units.
+    const bool near = d == distance ? Reaches(*o, c)
+                                    : Reaches(*o, widened(std::max<std::int64_t>(distance, std::int64_t(std::ceil(d / zoom)))));
+    if (near) o->DrawHighlight(dc, origin, zoom, d);
+  }
+}
+
+int HighlightDistance(const PenStyle& pen, double zoom, int distance) {
+  // The pixel width the pen cache gives the ink at this zoom, as a 64-bit
+  // sum so that a huge zoom cannot wrap; far-off outlines are capped.
+  const double w = double(pen.width) * zoom + 0.5;
+  const std::int64_t width = w > 0 ? (w < double(1 << 24) ? std::int64_t(w) : std::int64_t(1) << 24) : 0;
+  const std::int64_t clear = (width + 1) / 2 + kHighlightGap;
+  return int(std::max<std::int64_t>(distance, clear));
 }
 
 void LayoutSelectionHandles(const Stroke& lasso, double zoom, Point scroll, Rect handles[8]) {

@@ -18,8 +18,16 @@ void RenderNoteForExport(const Note& note, CDC& dc, Point origin, double zoom);
 // The note's last object as the stroke being written, with its own pen.
 void DrawStrokeInProgress(const Note& note, CDC& dc, Point origin, double zoom);
 
-// Outlines of the selected strokes near the clip, with the DC's current pen.
+// Outlines of the selected strokes near the clip, with the DC's current pen,
+// each at its HighlightDistance.
 void DrawSelectionHighlights(const Note& note, CDC& dc, Point origin, double zoom, int distance);
+
+// Pixels kept clear between a stroke's ink and its selection outline.
+inline constexpr int kHighlightGap = 3;
+// How far from the centre line a stroke with this pen is outlined: the given
+// distance, or further where the ink, which widens with the zoom, would come
+// within kHighlightGap of it and hide it.
+int HighlightDistance(const PenStyle& pen, double zoom, int distance);
 
 // The eight 10 x 10 resize handles just outside the lasso's outer bounds, in
 // client pixels: corners and edge middles clockwise from the top left.

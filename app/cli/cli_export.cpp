@@ -40,7 +40,8 @@ const char kExportHelp[] =
     "(.svg, .png or .pdf). --zoom scales PNG output. --page splits\n"
     "a PDF into A4 or Letter pages that the note's width fills; by default it is\n"
     "one page as large as the ink. --paper draws the paper's colour and ruling:\n"
-    "SVG comes without it unless asked, PDF and PNG with it unless --no-paper.\n"
+    "SVG comes without it unless asked, PDF with it unless --no-paper; PNG\n"
+    "images always show it.\n"
     "PNG ink has smooth edges; --aliased draws it with whole pixels only.\n";
 
 // What the command line settled on, for the writer of the format.
@@ -125,7 +126,10 @@ bool Write(Note& note, const ExportRequest& r) {
 #ifdef SCRIVLET_WITH_PDF
   if (r.format == "pdf") written = WritePdf(note, r, error);
 #endif
-  if (!written) CliError("cannot write '" + r.out + "': " + error);
+  if (!written) {
+    const std::string target = r.out == "-" ? std::string("to standard output") : "'" + r.out + "'";
+    CliError("cannot write " + target + ": " + error);
+  }
   return written;
 }
 

@@ -186,6 +186,26 @@ TEST_F(Cli, NothingDoneExitsOne) {
   EXPECT_EQ(Slurp(m_dir / "x.qin"), "QIX3");
 }
 
+// A full disk behind standard output is a failed export, named as such, and
+// nothing of the image is claimed written.
+TEST_F(Cli, AFullStandardOutputIsReported) {
+  Spit("n.qin", SampleNote());
+  std::vector<std::string> formats{"svg"};
+#ifdef SCRIVLET_WITH_PDF
+  formats.push_back("pdf");
+#endif
+  for (const std::string& format : formats) {
+    SCOPED_TRACE(format);
+    const std::string cmd = "cd " + Quote(m_dir.string()) + " && " + Quote(SCRIVLET_BIN) + " export n.qin -o - --format " +
+                            format + " >/dev/full 2>" + Quote((m_dir / ".err").string());
+    const int raw = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 1);
+    EXPECT_EQ(Slurp(m_dir / ".err"), "scrivlet: cannot write to standard output: No space left on device\n");
+    fs::remove(m_dir / ".err");
+  }
+}
+
 TEST_F(Cli, NotesAreReadFromPipes) {
   const std::string note = SampleNote();
   Spit("n.qin", note);
