@@ -28,7 +28,9 @@ class PathEraser {
  private:
   Note& m_note;
   // The drag's step, owned by the note. When anything else has become the
-  // newest object since (an undo, a paste), the next stroke erased starts a
-  // step of its own.
+  // newest object since, the next stroke erased starts a step of its own.
+  // Only compared, never followed, and only while it cannot have been freed:
+  // the owner ends the drag (drops this eraser) before anything else changes
+  // the history, since a freed step's address may come back as another.
   EraseRecord* m_pRecord = nullptr;
 };

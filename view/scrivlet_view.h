@@ -82,6 +82,7 @@ class CScrivletView : public CScrollView {
   void EraserPenDown(CPoint s);
   void EraserPenMove(CPoint s);
   void EraserPenUp();
+  void EndEraserDrag();
   // Repaints the client boxes of strokes that are gone (note units).
   void RepaintNoteBoxes(const std::vector<Rect>& boxes);
 
@@ -159,6 +160,7 @@ class CScrivletView : public CScrollView {
   HPEN m_hSelectPen = nullptr;
   RECT m_rcHandles[8];
   RECT m_rcResizeStart;
+  Point m_ptResizeAnchor;  // note units: where the stylus took the handle
   int m_nHandle = -1;
   PenStyle m_pen;
   bool m_bSelectTool = false;

@@ -117,6 +117,7 @@ void CScrivletView::OnPaste() {
   }
 
   // Selected with a lasso round them, ready to be moved.
+  EndEraserDrag();
   OnSelectTool();
   GetNote().PasteStrokesFrom(pasted);
   GetDocument()->SetModifiedFlag(TRUE);
@@ -130,6 +131,7 @@ void CScrivletView::OnSelectAll() {
   if (!HasInk(GetNote())) {
     return;
   }
+  EndEraserDrag();
   OnSelectTool();
   GetNote().SelectAll();
   LassoSelection();

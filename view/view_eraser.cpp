@@ -77,6 +77,12 @@ void CScrivletView::EraserPenMove(CPoint s) {
 
 void CScrivletView::EraserPenUp() { m_pEraser.reset(); }
 
+// A command that changes the history while the eraser is down (Undo, Redo,
+// Paste, a turn, Cut, Select all) ends the drag: its step is complete as it
+// stands, and the rest of the press erases nothing. The eraser keeps its step
+// by address, and that step may be freed once it is off the undo list.
+void CScrivletView::EndEraserDrag() { m_pEraser.reset(); }
+
 // Only where strokes went is painted again, at once, through the buffer when
 // double buffering is on; without it the paint first wipes the box white.
 void CScrivletView::RepaintNoteBoxes(const std::vector<Rect>& boxes) {

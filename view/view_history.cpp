@@ -107,6 +107,7 @@ void CScrivletView::FollowStep(const DrawObject* pStep, bool bHadInk, const Rect
 // what it changed.
 void CScrivletView::OnUndo() {
   EndSelectionDrag();
+  EndEraserDrag();
   Note& note = GetNote();
   const DrawObject* pStep = note.m_pLast;
   Rect ink;
@@ -126,6 +127,7 @@ void CScrivletView::OnUndo() {
 
 void CScrivletView::OnRedo() {
   EndSelectionDrag();
+  EndEraserDrag();
   Note& note = GetNote();
   const DrawObject* pStep = note.m_pRedoLast;
   Rect ink;

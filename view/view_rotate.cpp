@@ -9,6 +9,7 @@
 // sight, and the scroll range takes the turned extent at once.
 void CScrivletView::OnRotateLeft() {
   EndSelectionDrag();
+  EndEraserDrag();
   const DoublePoint centre = CentreNotePoint();
   const Size extent = GetNote().RotateLeft();
   if (m_pSelection != nullptr) {
@@ -21,6 +22,7 @@ void CScrivletView::OnRotateLeft() {
 
 void CScrivletView::OnRotateRight() {
   EndSelectionDrag();
+  EndEraserDrag();
   const DoublePoint centre = CentreNotePoint();
   const Size extent = GetNote().RotateRight();
   if (m_pSelection != nullptr) {

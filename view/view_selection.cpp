@@ -47,6 +47,7 @@ void CScrivletView::SelectionPenDown(CPoint s, Point p) {
     m_bResizingSelection = TRUE;
     m_rcResizeStart = RECT{m_pSelection->OuterLeft(), m_pSelection->OuterTop(), m_pSelection->OuterRight(),
                            m_pSelection->OuterBottom()};
+    m_ptResizeAnchor = p;
     return;
   }
 
@@ -144,10 +145,19 @@ void CScrivletView::MoveSelectionWith(CPoint s) {
 }
 
 // Always from the start box, so the pending transform never accumulates; it
-// maps the start box onto the dragged one and is baked in at the lift.
+// maps the start box onto the dragged one and is baked in at the lift. The
+// stylus takes a handle anywhere in its square, some pixels off the edges it
+// drags, so the edges move by what the stylus has moved since the press
+// rather than jumping to where it is.
 void CScrivletView::ResizeSelectionTo(Point p) {
   const RECT& start = m_rcResizeStart;
-  const HandleTransform h = HandleDragTransform(Rect{start.left, start.top, start.right, start.bottom}, m_nHandle, p);
+  const Rect box{start.left, start.top, start.right, start.bottom};
+  const bool left = m_nHandle == 0 || m_nHandle == 6 || m_nHandle == 7;
+  const bool top = m_nHandle <= 2;
+  const Point corner{left ? box.left : box.right, top ? box.top : box.bottom};
+  const Point dragged{ClampToInt(std::int64_t(corner.x) + p.x - m_ptResizeAnchor.x),
+                      ClampToInt(std::int64_t(corner.y) + p.y - m_ptResizeAnchor.y)};
+  const HandleTransform h = HandleDragTransform(box, m_nHandle, dragged);
   if (!m_bDragRecorded && h.sx == 1.0 && h.sy == 1.0 && h.offset == Point{}) {
     return;  // still the start box
   }

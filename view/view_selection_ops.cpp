@@ -36,6 +36,7 @@ void CScrivletView::DropSelection() {
 // For a note that the document replaced: the old lasso and any drag belong
 // to ink that is gone, and the caller redraws.
 void CScrivletView::ForgetSelection() {
+  EndEraserDrag();
   m_bMovingSelection = FALSE;
   m_bResizingSelection = FALSE;
   m_bDragRecorded = false;
@@ -49,6 +50,7 @@ void CScrivletView::OnEraseSelection() {
   if (m_pSelection == nullptr) {
     return;
   }
+  EndEraserDrag();
   // Erased during a handle drag (the Delete key with the stylus down), the
   // strokes must not keep the drag's pending scale: it is drawn but never
   // stored, so after an undo they would show where the file has none of

@@ -175,4 +175,72 @@ TEST_F(TabletEraserTest, InReadOnlyModeNeitherTheToolNorTheEraserEndErases) {
   }
 }
 
+struct HistoryChangeCase {
+  const char* name;
+  std::vector<UINT> commands;  // sent while the eraser is down
+  bool eraseKept;              // the erase is still in the history afterwards
+};
+
+class EraserHistoryTest : public EraserToolTest, public ::testing::WithParamInterface<HistoryChangeCase> {};
+
+// A command that changes the history while the eraser end is down ends the
+// drag: the rest of the press erases nothing, neither into the drag's step
+// (which may be off the undo list, or freed) nor as a step of its own. The
+// history is then walked back to the empty note and forward again, through
+// the same states, with the erase a step of its own on the way (unless a
+// paste has emptied the redo list that held it).
+TEST_P(EraserHistoryTest, TheDragEndsAndEveryEditStaysItsOwnStep) {
+  const HistoryChangeCase& c = GetParam();
+  AddStroke({{100, 150}, {100, 250}});  // under the first part of the path
+  AddStroke({{200, 150}, {200, 250}});  // under the rest
+  AddStroke({{400, 400}, {440, 420}});  // lassoed and copied, out of its way
+  Lasso(380, 380, 460, 440);
+  ASSERT_NE(View().m_pSelection, nullptr);
+  Command(ID_EDIT_COPY);
+  const std::vector<std::vector<Point>> before = StrokesOf(TheNote());
+
+  View().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON | MK_ERASER, MAKELPARAM(40, 200));
+  Move(120, 200);
+  const std::vector<std::vector<Point>> erased = StrokesOf(TheNote());
+  ASSERT_EQ(erased, (std::vector<std::vector<Point>>{before[1], before[2]}));
+  for (const UINT id : c.commands) Command(id);
+  const std::vector<std::vector<Point>> changed = StrokesOf(TheNote());
+  Move(300, 200);
+  Up(300, 200);
+  EXPECT_EQ(StrokesOf(TheNote()), changed);
+
+  // From the newest state, back to the empty note and forward again.
+  for (int i = 0; i < 20 && TheNote().m_pRedoLast != nullptr; ++i) Command(ID_EDIT_REDO);
+  std::vector<std::vector<std::vector<Point>>> back{StrokesOf(TheNote())};
+  for (int i = 0; i < 20 && TheNote().m_pLast != nullptr; ++i) {
+    Command(ID_EDIT_UNDO);
+    back.push_back(StrokesOf(TheNote()));
+  }
+  ASSERT_EQ(TheNote().m_pLast, nullptr);
+  EXPECT_TRUE(back.back().empty());
+  std::vector<std::vector<std::vector<Point>>> forward{StrokesOf(TheNote())};
+  for (int i = 0; i < 20 && TheNote().m_pRedoLast != nullptr; ++i) {
+    Command(ID_EDIT_REDO);
+    forward.push_back(StrokesOf(TheNote()));
+  }
+  EXPECT_EQ(TheNote().m_pRedoLast, nullptr);
+  EXPECT_EQ(forward, decltype(back)(back.rbegin(), back.rend()));
+  bool eraseAlone = false;
+  for (size_t i = 0; i + 1 < forward.size(); ++i) {
+    eraseAlone = eraseAlone || (forward[i] == before && forward[i + 1] == erased);
+  }
+  EXPECT_EQ(eraseAlone, c.eraseKept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, EraserHistoryTest,
+                         ::testing::Values(HistoryChangeCase{"Undo", {ID_EDIT_UNDO}, true},
+                                           HistoryChangeCase{"UndoRedo", {ID_EDIT_UNDO, ID_EDIT_REDO}, true},
+                                           HistoryChangeCase{"Paste", {ID_EDIT_PASTE}, true},
+                                           // The paste empties the redo list, and the erase with it.
+                                           HistoryChangeCase{"UndoPaste", {ID_EDIT_UNDO, ID_EDIT_PASTE}, false},
+                                           HistoryChangeCase{"Rotate", {ID_EDIT_ROTATELEFT}, true},
+                                           HistoryChangeCase{"Cut", {ID_EDIT_CUT}, true},
+                                           HistoryChangeCase{"SelectAll", {ID_EDIT_SELECT_ALL}, true}),
+                         [](const ::testing::TestParamInfo<HistoryChangeCase>& info) { return info.param.name; });
+
 }  // namespace

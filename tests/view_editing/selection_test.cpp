@@ -451,12 +451,13 @@ TEST_F(SelectionResizeTest, TheTopLeftHandleDoublesTheBoxAboutTheBottomRightCorn
   EXPECT_FALSE(Doc().IsModified());
   Move(230, 240);
   EXPECT_TRUE(Doc().IsModified());
-  Move(197, 217);  // (279 - 82, 279 - 62): twice as wide and high
+  // 82 left and 62 up from the press: twice as wide and high.
+  Move(handle.x - 82, handle.y - 62);
   // Pending until the lift: the points have not moved yet.
   EXPECT_EQ(PointsOf(TheNote().m_pFirst), m_stroke);
   EXPECT_DOUBLE_EQ(TheNote().m_pFirst->m_dScaleX, 2.0);
   EXPECT_DOUBLE_EQ(TheNote().m_pFirst->m_dScaleY, 2.0);
-  Up(197, 217);
+  Up(handle.x - 82, handle.y - 62);
   EXPECT_FALSE(View().m_bResizingSelection);
 
   // x' = 2x + ox, y' = 2y + oy with the offsets 361 - 2 * 361 and
@@ -490,8 +491,9 @@ TEST_F(SelectionResizeTest, AHandleDraggedAcrossTheOppositeEdgeMirrors) {
   const CPoint handle = Centre(View().m_rcHandles[3]);
   Down(handle.x, handle.y);
   ASSERT_EQ(View().m_nHandle, 3);
-  Move(197, handle.y);  // 279 - 82: scale -1, x' = -x + 558
-  Up(197, handle.y);
+  // The right edge 82 to the left of the left one: scale -1, x' = -x + 558.
+  Move(handle.x - 164, handle.y);
+  Up(handle.x - 164, handle.y);
   // Exactly where the mirror about x = 279 puts them, the lasso's box in order.
   EXPECT_EQ(PointsOf(TheNote().m_pFirst), (std::vector<Point>{{258, 300}, {218, 320}}));
   EXPECT_EQ(View().m_pSelection->m_rcBounds, (Rect{198, 280, 278, 340}));
@@ -505,6 +507,62 @@ TEST_F(SelectionResizeTest, AHandleDraggedAcrossTheOppositeEdgeMirrors) {
   Up(248, 310);
   EXPECT_EQ(PointsOf(TheNote().m_pFirst), (std::vector<Point>{{268, 300}, {228, 320}}));
 }
+
+struct HandleGrabCase {
+  double zoom;
+  int handle;
+};
+
+class HandleGrabTest : public EditingTest, public ::testing::WithParamInterface<HandleGrabCase> {};
+
+// The stylus takes a handle at the middle of its square, a few pixels off the
+// edges it drags. Those edges then move exactly as far as the stylus has from
+// the press, from the first pixel on, and the others stay.
+TEST_P(HandleGrabTest, TheDraggedEdgesMoveAsTheStylusMovesFromThePress) {
+  const HandleGrabCase c = GetParam();
+  View().SetZoom(c.zoom, 0, 0);
+  AddStroke({{int(300 / c.zoom), int(300 / c.zoom)}, {int(340 / c.zoom), int(320 / c.zoom)}});
+  Lasso(280, 280, 360, 340);
+  ASSERT_NE(View().m_pSelection, nullptr);
+  const Stroke& lasso = *View().m_pSelection;
+  const double start[4] = {double(lasso.OuterLeft()), double(lasso.OuterTop()), double(lasso.OuterRight()),
+                           double(lasso.OuterBottom())};
+  const bool dragsLeft = c.handle == 0 || c.handle == 6 || c.handle == 7;
+  const bool dragsTop = c.handle <= 2;
+  const bool dragsRight = c.handle >= 2 && c.handle <= 4;
+  const bool dragsBottom = c.handle >= 4 && c.handle <= 6;
+
+  const CPoint press = Centre(View().m_rcHandles[c.handle]);
+  Down(press.x, press.y);
+  ASSERT_EQ(View().m_nHandle, c.handle);
+  // Pixels moved, right and down; whole note units at every zoom here.
+  const int scale = c.zoom == 2.0 ? 2 : 1;
+  for (const CPoint d : {CPoint(scale, scale), CPoint(-10 * scale, 6 * scale), CPoint(0, 0)}) {
+    SCOPED_TRACE(testing::Message() << "moved " << d.x << ", " << d.y);
+    Move(press.x + d.x, press.y + d.y);
+    const double dx = d.x / c.zoom;
+    const double dy = d.y / c.zoom;
+    const double sx = lasso.m_dScaleX;
+    const double sy = lasso.m_dScaleY;
+    const Point o = lasso.m_ptOffset;
+    // Where the pending transform puts each edge of the start box; the
+    // offset is rounded to whole units.
+    EXPECT_NEAR(sx * start[0] + o.x, start[0] + (dragsLeft ? dx : 0.0), 0.51);
+    EXPECT_NEAR(sy * start[1] + o.y, start[1] + (dragsTop ? dy : 0.0), 0.51);
+    EXPECT_NEAR(sx * start[2] + o.x, start[2] + (dragsRight ? dx : 0.0), 0.51);
+    EXPECT_NEAR(sy * start[3] + o.y, start[3] + (dragsBottom ? dy : 0.0), 0.51);
+  }
+  Up(press.x, press.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(ZoomsAndHandles, HandleGrabTest,
+                         ::testing::ValuesIn([] {
+                           std::vector<HandleGrabCase> cases;
+                           for (const double zoom : {0.5, 1.0, 2.0}) {
+                             for (int handle = 0; handle < 8; ++handle) cases.push_back({zoom, handle});
+                           }
+                           return cases;
+                         }()));
 
 // Around a tiny lasso the squares overlap; where they do, the higher index
 // wins, so the left handle beats the top-left one.

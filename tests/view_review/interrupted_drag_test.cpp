@@ -40,8 +40,8 @@ TEST_P(InterruptedDragTest, UndoAndRedoEndTheDragAsOneStep) {
   const std::vector<Point> points{{100, 100}, {160, 130}};
   TheNote().BeginStroke(points[0], PenStyle{2, 0x00800000, 0});
   TheNote().AddPointToLast(points[1]);
-  // Lasso outer box (79, 79)-(201, 161), 122 by 82: the handle drag to
-  // (323, 243) doubles it about its top left corner.
+  // Lasso outer box (79, 79)-(201, 161), 122 by 82: the handle dragged 122
+  // right and 82 down doubles it about its top left corner.
   const std::vector<Point> dragged =
       c.bResize ? std::vector<Point>{{121, 121}, {241, 181}} : std::vector<Point>{{130, 120}, {190, 150}};
   Command(ID_TOOLS_SELECT);
@@ -50,7 +50,7 @@ TEST_P(InterruptedDragTest, UndoAndRedoEndTheDragAsOneStep) {
   const RECT handle = View().m_rcHandles[4];
   const CPoint down = c.bResize ? CPoint((handle.left + handle.right) / 2, (handle.top + handle.bottom) / 2)
                                 : CPoint(140, 120);
-  const CPoint to = c.bResize ? CPoint(323, 243) : CPoint(170, 140);
+  const CPoint to = c.bResize ? CPoint(down.x + 122, down.y + 82) : CPoint(170, 140);
   Down(down.x, down.y);
   ASSERT_TRUE(c.bResize ? View().m_bResizingSelection : View().m_bMovingSelection);
   Move(down.x + 7, down.y + 5);
