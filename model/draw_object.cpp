@@ -34,10 +34,10 @@ void DrawObject::StampLocalTime() {
     cachedZone = zoneText;
   }
   m_nYear = local.tm_year + 1900;
-  m_nMonth = local.tm_mon + 1;
-  m_nDay = local.tm_mday;
-  m_nHour = local.tm_hour;
-  m_nMinute = local.tm_min;
+  m_nMonth = std::int8_t(local.tm_mon + 1);
+  m_nDay = std::int8_t(local.tm_mday);
+  m_nHour = std::int8_t(local.tm_hour);
+  m_nMinute = std::int8_t(local.tm_min);
 }
 
 namespace {
@@ -94,8 +94,8 @@ int DaysInMonth(int year, int month) {
 
 void DrawObject::SetTimestamp(int year, int month, int day, int hour, int minute) {
   m_nYear = year;
-  m_nMonth = std::clamp(month, 1, 12);
-  m_nDay = std::min(std::max(day, 1), DaysInMonth(year, m_nMonth));
-  m_nHour = std::clamp(hour, 0, 24);
-  m_nMinute = std::clamp(minute, 0, 60);
+  m_nMonth = std::int8_t(std::clamp(month, 1, 12));
+  m_nDay = std::int8_t(std::min(std::max(day, 1), DaysInMonth(year, m_nMonth)));
+  m_nHour = std::int8_t(std::clamp(hour, 0, 24));
+  m_nMinute = std::int8_t(std::clamp(minute, 0, 60));
 }

@@ -55,18 +55,20 @@ class DrawObject {
   // Clamps loaded values into a plausible date; hour may be 24, minute 60.
   void SetTimestamp(int year, int month, int day, int hour, int minute);
 
+  // Laid out so that a stroke with its first point fits 88 bytes: the small
+  // fields share the end of the object, whose spare bytes the stroke uses.
   Rect m_rcBounds;                // raw bounds, before the pending transform
-  std::int32_t m_bHasBounds = 0;
   PenStyle m_pen;
   std::int32_t m_nYear = 0;
-  std::int32_t m_nMonth = 0;
-  std::int32_t m_nDay = 0;
-  std::int32_t m_nHour = 0;
-  std::int32_t m_nMinute = 0;
   double m_dScaleX = 1.0;         // pending scale and offset of a resize
   double m_dScaleY = 1.0;
   Point m_ptOffset;
   DrawObject* m_pNext = nullptr;  // not owning
+  std::int8_t m_nMonth = 0;       // 1..12
+  std::int8_t m_nDay = 0;         // 1..31
+  std::int8_t m_nHour = 0;        // 0..24
+  std::int8_t m_nMinute = 0;      // 0..60
+  std::int8_t m_bHasBounds = 0;
   bool m_bSelected = true;
 
  private:

@@ -119,18 +119,18 @@ bool LassoIndex::SegmentMeetsOutline(Point a, Point b) const {
 }
 
 bool LassoIndex::Touches(const Stroke& stroke) const {
-  if (m_edges.empty() || stroke.m_pLastPoint == nullptr || stroke.m_bHasBounds == 0) return false;
+  if (m_edges.empty() || stroke.LastPoint() == nullptr || stroke.m_bHasBounds == 0) return false;
   const Rect& r = stroke.m_rcBounds;
   if (std::max(r.left, r.right) < m_box.left || std::min(r.left, r.right) > m_box.right ||
       std::max(r.top, r.bottom) < m_box.top || std::min(r.top, r.bottom) > m_box.bottom)
     return false;
   // The points of a polyline can only change between enclosed and not where
   // a segment meets the outline, so the first point and the segments decide.
-  if (Encloses(stroke.m_pFirstBlock->m_points[0])) return true;
+  if (Encloses(stroke.FirstRun().points[0])) return true;
   const Point* prev = nullptr;
-  for (const PointBlock* b = stroke.m_pFirstBlock; b != nullptr; b = b->m_pNext) {
-    for (int i = 0; i < b->m_nCount; ++i) {
-      const Point* cur = &b->m_points[i];
+  for (Stroke::PointRun run = stroke.FirstRun(); run.count > 0; run = run.Next()) {
+    for (int i = 0; i < run.count; ++i) {
+      const Point* cur = &run.points[i];
       if (prev != nullptr && SegmentMeetsOutline(*prev, *cur)) return true;
       prev = cur;
     }

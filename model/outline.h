@@ -14,9 +14,9 @@ template <typename F>
 void ForEachOutlineEdge(const Stroke& s, F&& f) {
   const Point* first = nullptr;
   const Point* prev = nullptr;
-  for (const PointBlock* b = s.m_pFirstBlock; b != nullptr; b = b->m_pNext) {
-    for (int i = 0; i < b->m_nCount; ++i) {
-      const Point* cur = &b->m_points[i];
+  for (Stroke::PointRun r = s.FirstRun(); r.count > 0; r = r.Next()) {
+    for (int i = 0; i < r.count; ++i) {
+      const Point* cur = &r.points[i];
       if (prev != nullptr) {
         f(*prev, *cur);
       } else {

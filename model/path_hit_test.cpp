@@ -45,16 +45,16 @@ bool SegmentsWithin(Point a, Point b, Point p, Point q, double reach) {
 }  // namespace
 
 bool StrokeNearSegment(const Stroke& stroke, Point a, Point b, double radius) {
-  if (stroke.m_bHasBounds == 0 || stroke.m_pLastPoint == nullptr) return false;
+  if (stroke.m_bHasBounds == 0 || stroke.LastPoint() == nullptr) return false;
   const double reach = radius + std::max(stroke.m_pen.width, 0) / 2.0;
   // Most strokes of a page are far from the eraser.
   const Rect& r = stroke.m_rcBounds;
   if (BoxesApart(Point{r.left, r.top}, Point{r.right, r.bottom}, a, b, reach)) return false;
   // The first point alone stands for a stroke that is a single dot.
   const Point* prev = nullptr;
-  for (const PointBlock* block = stroke.m_pFirstBlock; block != nullptr; block = block->m_pNext) {
-    for (int i = 0; i < block->m_nCount; ++i) {
-      const Point& cur = block->m_points[i];
+  for (Stroke::PointRun run = stroke.FirstRun(); run.count > 0; run = run.Next()) {
+    for (int i = 0; i < run.count; ++i) {
+      const Point& cur = run.points[i];
       if (SegmentsWithin(a, b, prev != nullptr ? *prev : cur, cur, reach)) return true;
       prev = &cur;
     }

@@ -8,28 +8,142 @@
 
 #include "model/wide_int.h"
 
-Stroke::Stroke(const PenStyle& pen) : DrawObject(pen) {
-  m_pFirstBlock = PointBlock::Create(PointBlock::NextCapacity(0, 0), 0);
-  if (m_pFirstBlock == nullptr) throw std::bad_alloc();
-  m_pLastBlock = m_pFirstBlock;
-}
+// A tap is the common stroke and the smallest: its object and point fit the
+// allocator's 96-byte chunk, 88 usable bytes, on 64-bit systems.
+static_assert(sizeof(Stroke) <= 88 || sizeof(void*) != 8, "a one-point stroke outgrows its 88 bytes");
 
-Stroke::Stroke(Point first, const PenStyle& pen) : Stroke(pen) {
-  m_pFirstBlock->m_points[0] = first;
-  m_pFirstBlock->m_nCount = 1;
-  m_pLastPoint = &m_pFirstBlock->m_points[0];
+Stroke::Stroke(const PenStyle& pen) : DrawObject(pen) {}
+
+Stroke::Stroke(Point first, const PenStyle& pen) : DrawObject(pen) {
+  m_single = first;
+  m_nStorage = 1;
   m_rcBounds = Rect{first.x, first.y, first.x, first.y};
   m_bHasBounds = 1;
 }
 
 Stroke::~Stroke() {
+  if (m_nStorage != kChained) return;
   // Iterative, so that a very long chain cannot exhaust the stack.
-  PointBlock* block = m_pFirstBlock;
+  PointBlock* block = m_pChain;
   while (block != nullptr) {
     PointBlock* next = block->m_pNext;
     PointBlock::Destroy(block);
     block = next;
   }
+}
+
+// The steps on the point storage that need its private side: the stroke's
+// own point while it has one, and the chain of blocks after that.
+struct StrokeStorage {
+  static bool Chained(const Stroke& s) { return s.m_nStorage == Stroke::kChained; }
+  static PointBlock* First(Stroke& s) { return s.m_pChain; }
+  static PointBlock* Last(Stroke& s) { return s.m_pChain->m_pBack; }
+
+  // The stroke's point moves into `block`, the first of a chain.
+  static void StartChain(Stroke& s, PointBlock* block) {
+    const int held = s.m_nStorage;
+    if (held == 1) block->Points()[0] = s.m_single;
+    block->m_nCount = held;
+    block->m_pBack = block;
+    s.m_pChain = block;
+    s.m_nStorage = Stroke::kChained;
+  }
+
+  // Moves the last block's points into `grown`, a larger block, and puts it
+  // in the old one's place.
+  static void ReplaceLastBlock(Stroke& s, PointBlock* grown) {
+    PointBlock* first = s.m_pChain;
+    PointBlock* old = first->m_pBack;
+    std::copy(old->Points(), old->Points() + old->m_nCount, grown->Points());
+    grown->m_nCount = old->m_nCount;
+    grown->m_pNext = old->m_pNext;
+    if (old == first) {
+      grown->m_pBack = grown;
+      s.m_pChain = grown;
+    } else {
+      PointBlock* before = old->m_pBack;
+      before->m_pNext = grown;
+      grown->m_pBack = before;
+      first->m_pBack = grown;
+    }
+    PointBlock::Destroy(old);
+  }
+
+  // Links `next`, a new block, after the last one.
+  static void AppendBlock(Stroke& s, PointBlock* next) {
+    PointBlock* first = s.m_pChain;
+    PointBlock* last = first->m_pBack;
+    last->m_pNext = next;
+    next->m_pBack = last;
+    first->m_pBack = next;
+  }
+
+  static Point* LastPoint(Stroke& s) { return const_cast<Point*>(std::as_const(s).LastPoint()); }
+
+  // Room for one more point where the stroke keeps its next point: a first
+  // block for the second point, a larger block while the last holds fewer
+  // than 64, a new block after a full one. False, with the stroke as it was,
+  // when memory ran out.
+  static bool MakeRoom(Stroke& s) {
+    if (!Chained(s)) {
+      if (s.m_nStorage == 0) return true;
+      PointBlock* block = PointBlock::Create(PointBlock::NextCapacity(1, 0), 0);
+      if (block == nullptr) return false;
+      StartChain(s, block);
+      return true;
+    }
+    PointBlock* last = Last(s);
+    if (!last->IsFull()) return true;
+    if (last->m_nCount < PointBlock::kCapacity) {
+      PointBlock* grown =
+          PointBlock::Create(PointBlock::NextCapacity(last->m_nCount, last->m_nIndex), last->m_nIndex);
+      if (grown == nullptr) return false;
+      ReplaceLastBlock(s, grown);
+      return true;
+    }
+    const int index = last->m_nIndex + 1;
+    PointBlock* next = PointBlock::Create(PointBlock::NextCapacity(0, index), index);
+    if (next == nullptr) return false;
+    AppendBlock(s, next);
+    return true;
+  }
+
+  // Stores n after the last point; MakeRoom has made room for it.
+  static void Store(Stroke& s, Point n) {
+    if (!Chained(s)) {
+      s.m_single = n;
+      s.m_nStorage = 1;
+      return;
+    }
+    PointBlock* block = Last(s);
+    block->Points()[block->m_nCount++] = n;
+  }
+};
+
+const Point* Stroke::LastPoint() const {
+  if (m_nStorage != kChained) return m_nStorage == 1 ? &m_single : nullptr;
+  const PointBlock* last = m_pChain->m_pBack;
+  return last->m_nCount > 0 ? &last->Points()[last->m_nCount - 1] : nullptr;
+}
+
+const Point* Stroke::PrevPoint() const {
+  if (m_nStorage != kChained) return nullptr;
+  const PointBlock* last = m_pChain->m_pBack;
+  if (last->m_nCount >= 2) return &last->Points()[last->m_nCount - 2];
+  if (last == m_pChain) return nullptr;
+  // The last block holds one point; every block before it is full.
+  const PointBlock* before = last->m_pBack;
+  return &before->Points()[before->m_nCount - 1];
+}
+
+template <typename F>
+void Stroke::ForEachPointMut(F&& f) {
+  if (m_nStorage != kChained) {
+    if (m_nStorage == 1) f(m_single);
+    return;
+  }
+  for (PointBlock* b = m_pChain; b != nullptr; b = b->m_pNext)
+    for (int i = 0; i < b->m_nCount; ++i) f(b->Points()[i]);
 }
 
 namespace {
@@ -55,62 +169,16 @@ inline void WidenBounds(Rect& r, Point n) {
   r.bottom = std::max(r.bottom, n.y);
 }
 
-// Moves the last block's points into `grown`, a larger block, and puts it in
-// the old one's place. The last point lies in the last block, and so does
-// the one before it unless the block holds a single point.
-void ReplaceLastBlock(Stroke& s, PointBlock* grown) {
-  PointBlock* old = s.m_pLastBlock;
-  const int count = old->m_nCount;
-  std::copy(old->m_points, old->m_points + count, grown->m_points);
-  grown->m_nCount = count;
-  if (count >= 1) s.m_pLastPoint = &grown->m_points[count - 1];
-  if (count >= 2) s.m_pPrevPoint = &grown->m_points[count - 2];
-  if (s.m_pFirstBlock == old) {
-    s.m_pFirstBlock = grown;
-  } else {
-    // Only the first blocks of a stroke ever grow, so the walk is short.
-    PointBlock* before = s.m_pFirstBlock;
-    while (before->m_pNext != old) before = before->m_pNext;
-    before->m_pNext = grown;
-  }
-  s.m_pLastBlock = grown;
-  PointBlock::Destroy(old);
-}
-
-// Room for one more point in the last block: a larger block while it holds
-// fewer than 64, a new block after a full one. False, with the stroke as it
-// was, when memory ran out.
-bool MakeRoom(Stroke& s) {
-  PointBlock* last = s.m_pLastBlock;
-  if (last->m_nCount < PointBlock::kCapacity) {
-    PointBlock* grown = PointBlock::Create(PointBlock::NextCapacity(last->m_nCount, last->m_nIndex), last->m_nIndex);
-    if (grown == nullptr) return false;
-    ReplaceLastBlock(s, grown);
-    return true;
-  }
-  const int index = last->m_nIndex + 1;
-  PointBlock* next = PointBlock::Create(PointBlock::NextCapacity(0, index), index);
-  if (next == nullptr) return false;
-  last->m_pNext = next;
-  s.m_pLastBlock = next;
-  return true;
-}
-
-// The steps of AddPoint for what is rare: the first two points (the first
-// one sets the bounds) and a full last block. The point chain and the bounds
-// are public, so this needs no place in the class.
+// The steps of AddPoint for what is rare: the first two points of a stroke
+// and of each block (the first one sets the bounds) and a full last block.
 [[gnu::noinline]] bool AddPointSlow(Stroke& s, Point n) {
-  const Point* prev = s.m_pPrevPoint;
-  if (prev != nullptr && LiesBetween(*prev, *s.m_pLastPoint, n)) {
-    *s.m_pLastPoint = n;
+  const Point* prev = s.PrevPoint();
+  if (prev != nullptr && LiesBetween(*prev, *s.LastPoint(), n)) {
+    *StrokeStorage::LastPoint(s) = n;
   } else {
     // Refusing the point keeps the stroke whole when memory runs out.
-    if (s.m_pLastBlock->IsFull() && !MakeRoom(s)) return false;
-    PointBlock* block = s.m_pLastBlock;
-    Point* slot = &block->m_points[block->m_nCount++];
-    *slot = n;
-    s.m_pPrevPoint = s.m_pLastPoint;
-    s.m_pLastPoint = slot;
+    if (!StrokeStorage::MakeRoom(s)) return false;
+    StrokeStorage::Store(s, n);
   }
   if (s.m_bHasBounds == 0) {
     s.m_rcBounds = Rect{n.x, n.y, n.x, n.y};
@@ -123,25 +191,22 @@ bool MakeRoom(Stroke& s) {
 
 }  // namespace
 
-// Runs for every point the stylus reports and every point a file holds, so
-// the common case is a leaf of a few dozen instructions; the rare ones go to
-// AddPointSlow as tail calls.
+// Runs for every point the stylus reports, so the common case is a leaf of a
+// few dozen instructions; the rare ones go to AddPointSlow as tail calls.
 bool Stroke::TryAddPoint(Point n) {
-  const Point* prev = m_pPrevPoint;
-  if (prev == nullptr) [[unlikely]] return AddPointSlow(*this, n);
-  Point* last = m_pLastPoint;
+  if (m_nStorage != kChained) [[unlikely]] return AddPointSlow(*this, n);
+  PointBlock* block = m_pChain->m_pBack;
+  const std::int32_t count = block->m_nCount;
+  if (count < 2) [[unlikely]] return AddPointSlow(*this, n);
+  Point* points = block->Points();
+  Point* last = &points[count - 1];
   // Collinear in the same direction: the middle point carries nothing.
-  if (LiesBetween(*prev, *last, n)) {
+  if (LiesBetween(points[count - 2], *last, n)) {
     *last = n;
   } else {
-    PointBlock* block = m_pLastBlock;
-    const std::int32_t count = block->m_nCount;
     if (count == block->m_nCapacity) [[unlikely]] return AddPointSlow(*this, n);
-    Point* slot = &block->m_points[count];
-    *slot = n;
+    points[count] = n;
     block->m_nCount = count + 1;
-    m_pPrevPoint = last;
-    m_pLastPoint = slot;
   }
   // A stroke of two or more points already has its bounds.
   WidenBounds(m_rcBounds, n);
@@ -160,28 +225,61 @@ void Stroke::AddPoint(Point p) {
 #endif
 bool Stroke::AppendPoints(const Point* points, int n) {
   if (n <= 0) return true;
-  PointBlock* last = m_pLastBlock;
-  const int lastFill = std::min(PointBlock::kCapacity, last->m_nCount + n);
-  PointBlock* grown = nullptr;
-  if (lastFill > last->m_nCapacity) {
-    grown = PointBlock::Create(lastFill, last->m_nIndex);
-    if (grown == nullptr) return false;
-  }
-  PointBlock* head = nullptr;
-  PointBlock* tail = nullptr;
-  int index = last->m_nIndex;
-  for (int rest = n - (lastFill - last->m_nCount); rest > 0; rest -= PointBlock::kCapacity) {
-    PointBlock* b = PointBlock::Create(std::min(rest, PointBlock::kCapacity), ++index);
-    if (b == nullptr) {
-      while (head != nullptr) PointBlock::Destroy(std::exchange(head, head->m_pNext));
-      PointBlock::Destroy(grown);
-      return false;
+  const bool chained = m_nStorage == kChained;
+  if (!chained && m_nStorage + n == 1) {
+    StrokeStorage::Store(*this, points[0]);
+  } else {
+    // The block that takes the first points: the last one, or a larger one
+    // in its place, or the first block of a chain that starts here.
+    PointBlock* last = chained ? m_pChain->m_pBack : nullptr;
+    const int lastCount = chained ? last->m_nCount : m_nStorage;
+    const int lastFill = std::min(PointBlock::kCapacity, lastCount + n);
+    int index = chained ? last->m_nIndex : 0;
+    PointBlock* grown = nullptr;
+    if (!chained || lastFill > last->m_nCapacity) {
+      grown = PointBlock::Create(lastFill, index);
+      if (grown == nullptr) return false;
     }
-    (head == nullptr ? head : tail->m_pNext) = b;
-    tail = b;
+    PointBlock* head = nullptr;
+    PointBlock* tail = nullptr;
+    for (int rest = n - (lastFill - lastCount); rest > 0; rest -= PointBlock::kCapacity) {
+      PointBlock* b = PointBlock::Create(std::min(rest, PointBlock::kCapacity), ++index);
+      if (b == nullptr) {
+        while (head != nullptr) PointBlock::Destroy(std::exchange(head, head->m_pNext));
+        PointBlock::Destroy(grown);
+        return false;
+      }
+      if (head == nullptr) {
+        head = b;
+      } else {
+        tail->m_pNext = b;
+        b->m_pBack = tail;
+      }
+      tail = b;
+    }
+    if (grown != nullptr) {
+      if (chained) {
+        StrokeStorage::ReplaceLastBlock(*this, grown);
+      } else {
+        StrokeStorage::StartChain(*this, grown);
+      }
+    }
+    PointBlock* fill = m_pChain->m_pBack;
+    if (head != nullptr) {
+      fill->m_pNext = head;
+      head->m_pBack = fill;
+      m_pChain->m_pBack = tail;
+    }
+    const Point* from = points;
+    int left = n;
+    for (PointBlock* b = fill; b != nullptr; b = b->m_pNext) {
+      const int take = std::min(left, b->m_nCapacity - b->m_nCount);
+      std::copy(from, from + take, b->Points() + b->m_nCount);
+      from += take;
+      left -= take;
+      b->m_nCount += take;
+    }
   }
-  if (grown != nullptr) ReplaceLastBlock(*this, grown);
-  m_pLastBlock->m_pNext = head;
 
   if (m_bHasBounds == 0) {
     m_rcBounds = Rect{points[0].x, points[0].y, points[0].x, points[0].y};
@@ -190,18 +288,6 @@ bool Stroke::AppendPoints(const Point* points, int n) {
   Rect bounds = m_rcBounds;
   for (int i = 0; i < n; ++i) WidenBounds(bounds, points[i]);
   m_rcBounds = bounds;
-
-  for (PointBlock* b = m_pLastBlock; b != nullptr; b = b->m_pNext) {
-    const int take = std::min(n, b->m_nCapacity - b->m_nCount);
-    std::copy(points, points + take, b->m_points + b->m_nCount);
-    points += take;
-    n -= take;
-    b->m_nCount += take;
-    m_pLastBlock = b;
-    if (take == 0) continue;
-    m_pPrevPoint = b->m_nCount >= 2 ? &b->m_points[b->m_nCount - 2] : m_pLastPoint;
-    m_pLastPoint = &b->m_points[b->m_nCount - 1];
-  }
   return true;
 }
 
@@ -268,8 +354,9 @@ int MergeCollinearPoints(Point* points, int n) {
 }
 
 int Stroke::PointCount() const {
+  if (m_nStorage != kChained) return m_nStorage;
   int count = 0;
-  for (const PointBlock* b = m_pFirstBlock; b != nullptr; b = b->m_pNext) count += b->m_nCount;
+  for (const PointBlock* b = m_pChain; b != nullptr; b = b->m_pNext) count += b->m_nCount;
   return count;
 }
 
@@ -338,8 +425,20 @@ void Stroke::SwapContents(DrawObject& other) {
   std::swap(m_nHour, o->m_nHour);
   std::swap(m_nMinute, o->m_nMinute);
   std::swap(m_bSelected, o->m_bSelected);
-  std::swap(m_pFirstBlock, o->m_pFirstBlock);
-  std::swap(m_pLastBlock, o->m_pLastBlock);
-  std::swap(m_pLastPoint, o->m_pLastPoint);
-  std::swap(m_pPrevPoint, o->m_pPrevPoint);
+  // The point storage: the stroke's own point or its chain, whichever each holds.
+  const std::int8_t storage = m_nStorage;
+  const Point single = storage == kChained ? Point{} : m_single;
+  PointBlock* chain = storage == kChained ? m_pChain : nullptr;
+  if (o->m_nStorage == kChained) {
+    m_pChain = o->m_pChain;
+  } else {
+    m_single = o->m_single;
+  }
+  m_nStorage = o->m_nStorage;
+  if (storage == kChained) {
+    o->m_pChain = chain;
+  } else {
+    o->m_single = single;
+  }
+  o->m_nStorage = storage;
 }

@@ -47,27 +47,59 @@ class Stroke final : public DrawObject {
   bool CrossesLasso(const Stroke& lasso) const;
 
   int PointCount() const;
+
+  // The last stored point, and the one stored just before it (possibly in
+  // the block before); null while the stroke has none, or fewer than two.
+  // Both stay where they are until the next change of the stroke's points.
+  const Point* LastPoint() const;
+  const Point* PrevPoint() const;
+
+  // The stored points come in runs that lie together in memory, the first
+  // 64 in the first run, the next 64 in the second, and so on; a stroke
+  // without points has no run. Walked as
+  //   for (PointRun r = s.FirstRun(); r.count > 0; r = r.Next()) ...
+  struct PointRun {
+    const Point* points = nullptr;
+    int count = 0;                      // 0 past the last run
+    const PointBlock* next = nullptr;   // holds the run after this one
+    bool IsLast() const { return next == nullptr; }
+    PointRun Next() const {
+      return next != nullptr ? PointRun{next->Points(), next->m_nCount, next->m_pNext} : PointRun{};
+    }
+  };
+  PointRun FirstRun() const {
+    if (m_nStorage == kChained) return PointRun{m_pChain->Points(), m_pChain->m_nCount, m_pChain->m_pNext};
+    return PointRun{&m_single, m_nStorage, nullptr};
+  }
+
   // Calls f(const Point&) for every stored point in order.
   template <typename F>
   void ForEachPoint(F&& f) const {
-    for (const PointBlock* b = m_pFirstBlock; b != nullptr; b = b->m_pNext)
-      for (int i = 0; i < b->m_nCount; ++i) f(b->m_points[i]);
+    for (PointRun r = FirstRun(); r.count > 0; r = r.Next())
+      for (int i = 0; i < r.count; ++i) f(r.points[i]);
   }
 
-  // The point chain is read directly by drawing and saving: the stored points
-  // are the used slots of the blocks from m_pFirstBlock along m_pNext.
-  PointBlock* m_pFirstBlock = nullptr;  // owning, never null after construction
-  PointBlock* m_pLastBlock = nullptr;
-  Point* m_pLastPoint = nullptr;        // null while there is no point
-  Point* m_pPrevPoint = nullptr;        // null while there are fewer than two
+  // The first block of the chain and the one that takes the next point;
+  // null while the stroke holds its only point (or none) in the object.
+  const PointBlock* FirstBlock() const { return m_nStorage == kChained ? m_pChain : nullptr; }
+  const PointBlock* LastBlock() const { return m_nStorage == kChained ? m_pChain->m_pBack : nullptr; }
+
   bool m_bClosed = false;               // closed as a selection lasso
 
  private:
+  friend struct StrokeStorage;
+
+  // A stroke of one point, the tap, keeps it in the object; from the second
+  // point on the points live in a chain of blocks.
+  static constexpr std::int8_t kChained = -1;
+  std::int8_t m_nStorage = 0;           // points held in m_single (0, 1), or kChained
+  union {
+    Point m_single{};
+    PointBlock* m_pChain;               // owning: the first block
+  };
+
   template <typename F>
-  void ForEachPointMut(F&& f) {
-    for (PointBlock* b = m_pFirstBlock; b != nullptr; b = b->m_pNext)
-      for (int i = 0; i < b->m_nCount; ++i) f(b->m_points[i]);
-  }
+  void ForEachPointMut(F&& f);
 };
 
 // What AddPoint keeps of n points added in order to a stroke without points:

@@ -18,9 +18,9 @@ struct PageMap {
 
 // All stored points in the first block on one spot, as the screen decides.
 bool IsDot(const Stroke& s) {
-  const PointBlock* b = s.m_pFirstBlock;
-  if (b->m_pNext != nullptr || b->m_nCount == 0) return false;
-  return std::all_of(b->m_points + 1, b->m_points + b->m_nCount, [b](const Point& p) { return p == b->m_points[0]; });
+  const Stroke::PointRun r = s.FirstRun();
+  if (!r.IsLast() || r.count == 0) return false;
+  return std::all_of(r.points + 1, r.points + r.count, [&r](const Point& p) { return p == r.points[0]; });
 }
 
 // The stroke's polyline through its pending transform; a dot is the short
@@ -28,7 +28,7 @@ bool IsDot(const Stroke& s) {
 void AddStroke(const Stroke& s, const PageMap& map, VectorCanvas& canvas) {
   const double sx = s.m_dScaleX, sy = s.m_dScaleY, ox = s.m_ptOffset.x, oy = s.m_ptOffset.y;
   if (IsDot(s)) {
-    const Point p = s.m_pFirstBlock->m_points[0];
+    const Point p = s.FirstRun().points[0];
     const int h = std::max(0, s.m_pen.width) >> 1, q = h >> 1;
     const double x = p.x * sx + ox, y = p.y * sy + oy;
     canvas.MoveTo(map.X(x - q), map.Y(y - q));

@@ -80,16 +80,16 @@ bool ThinPenSelected(CDC& dc) {
 int DotHalf(int penWidth, double zoom) { return std::min(penWidth, RoundToInt(penWidth * zoom)) >> 1; }
 
 bool IsDot(const Stroke& s) {
-  const PointBlock* b = s.m_pFirstBlock;
-  if (b == nullptr || b->m_pNext != nullptr || b->m_nCount == 0) return false;
-  for (int i = 1; i < b->m_nCount; ++i)
-    if (!(b->m_points[i] == b->m_points[0])) return false;
+  const Stroke::PointRun r = s.FirstRun();
+  if (!r.IsLast() || r.count == 0) return false;
+  for (int i = 1; i < r.count; ++i)
+    if (!(r.points[i] == r.points[0])) return false;
   return true;
 }
 
-// The block's device points go to the scratch table (for the carry) and, in
+// The run's device points go to the scratch table (for the carry) and, in
 // the same pass, to the POINT array the DC takes.
-void BlockPolyline(CDC& dc, const PointBlock& block, const DeviceMap& map) {
+void BlockPolyline(CDC& dc, const Stroke::PointRun& block, const DeviceMap& map) {
   POINT pts[kPolyTableSize];
   int n = 0;
   if (g_polyCarry >= 0) {
@@ -97,8 +97,8 @@ void BlockPolyline(CDC& dc, const PointBlock& block, const DeviceMap& map) {
     pts[0] = POINT{g_polyPoints[0].x, g_polyPoints[0].y};
     n = 1;
   }
-  for (int i = 0; i < block.m_nCount; ++i, ++n) {
-    const Point p = map(block.m_points[i]);
+  for (int i = 0; i < block.count; ++i, ++n) {
+    const Point p = map(block.points[i]);
     g_polyPoints[n] = p;
     pts[n] = POINT{p.x, p.y};
   }
@@ -113,7 +113,7 @@ void BlockPolyline(CDC& dc, const PointBlock& block, const DeviceMap& map) {
 
 void AllPolylines(const Stroke& s, CDC& dc, const DeviceMap& map) {
   g_polyCarry = -1;
-  for (const PointBlock* b = s.m_pFirstBlock; b != nullptr; b = b->m_pNext) BlockPolyline(dc, *b, map);
+  for (Stroke::PointRun r = s.FirstRun(); r.count > 0; r = r.Next()) BlockPolyline(dc, r, map);
 }
 
 Point Add(Point a, Point b) { return Point{Saturate(std::int64_t(a.x) + b.x), Saturate(std::int64_t(a.y) + b.y)}; }
@@ -123,7 +123,7 @@ Point Turn(Point p, Point n) { return Add(p, Point{n.y, -n.x}); }
 void MoveTo(CDC& dc, Point p) { dc.MoveTo(p.x, p.y); }
 void LineTo(CDC& dc, Point p) { dc.LineTo(p.x, p.y); }
 
-void BlockOutline(CDC& dc, const PointBlock& block, const DeviceMap& map, int d, bool first, bool last) {
+void BlockOutline(CDC& dc, const Stroke::PointRun& block, const DeviceMap& map, int d, bool first, bool last) {
   Point* P = g_polyPoints;
   Point* N = g_polyOffsets;
   int k = 0;
@@ -136,8 +136,8 @@ void BlockOutline(CDC& dc, const PointBlock& block, const DeviceMap& map, int d,
   } else {
     N[0] = Point{0, 0};
   }
-  for (int i = 0; i < block.m_nCount; ++i) {
-    P[k] = map(block.m_points[i]);
+  for (int i = 0; i < block.count; ++i) {
+    P[k] = map(block.points[i]);
     if (k >= 1) {
       // 64-bit squares: device points of a huge zoom may exceed 2^15.
       const long long a = static_cast<long long>(P[k - 1].x) - P[k].x;
@@ -194,7 +194,7 @@ void BlockOutline(CDC& dc, const PointBlock& block, const DeviceMap& map, int d,
 void Stroke::Draw(CDC& dc, Point origin, double zoom, int penWidth) const {
   const DeviceMap map(*this, origin, zoom);
   if (IsDot(*this)) {
-    const Point p = map(m_pFirstBlock->m_points[0]);
+    const Point p = map(FirstRun().points[0]);
     // Below full size the diagonal shrinks with the pen, so that with the
     // pen's round ends it stays inside the outer bounds, which are grown by
     // the zoomed pen width: a repaint of part of the window picks the dot by
@@ -222,7 +222,7 @@ void Stroke::DrawHighlight(CDC& dc, Point origin, double zoom, int distance) con
   if (IsDot(*this)) {
     // A tap can be selected like any stroke: its outline is the square at
     // the distance round the short diagonal that Draw paints for it.
-    const Point p = DeviceMap(*this, origin, zoom)(m_pFirstBlock->m_points[0]);
+    const Point p = DeviceMap(*this, origin, zoom)(FirstRun().points[0]);
     const int h = DotHalf(m_pen.width, zoom);
     const int q = h >> 1;
     const std::int64_t lo = -std::int64_t(q) - distance;
@@ -239,6 +239,7 @@ void Stroke::DrawHighlight(CDC& dc, Point origin, double zoom, int distance) con
   }
   const DeviceMap map(*this, origin, zoom);
   g_polyCarry = -1;
-  for (const PointBlock* b = m_pFirstBlock; b != nullptr; b = b->m_pNext)
-    BlockOutline(dc, *b, map, distance, b == m_pFirstBlock, b->m_pNext == nullptr);
+  bool first = true;
+  for (PointRun r = FirstRun(); r.count > 0; r = r.Next(), first = false)
+    BlockOutline(dc, r, map, distance, first, r.IsLast());
 }

@@ -86,8 +86,8 @@ void NoteWriter::WriteTime(const DrawObject& o) {
     PutU8(m_ar, std::uint32_t(m_state.nDay));
   }
   // Out of range, an hour tag would read as a minute tag; keep to 0..24, 0..60.
-  if (Changes(m_state.nHour, std::clamp(o.m_nHour, 0, 24))) PutTag(m_ar, TAG_HOUR + m_state.nHour);
-  if (Changes(m_state.nMinute, std::clamp(o.m_nMinute, 0, 60))) PutTag(m_ar, TAG_MINUTE + m_state.nMinute);
+  if (Changes(m_state.nHour, std::clamp(int(o.m_nHour), 0, 24))) PutTag(m_ar, TAG_HOUR + m_state.nHour);
+  if (Changes(m_state.nMinute, std::clamp(int(o.m_nMinute), 0, 60))) PutTag(m_ar, TAG_MINUTE + m_state.nMinute);
 }
 
 void NoteWriter::WriteObject(const DrawObject& o) {

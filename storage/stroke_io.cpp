@@ -16,16 +16,16 @@ void WriteOffsets(CArchive& ar, const Stroke& stroke, int first, int count, std:
   BYTE* out = chunk;
   int index = 0;
   const int end = first + count;
-  for (const PointBlock* b = stroke.m_pFirstBlock; b != nullptr && index < end; b = b->m_pNext) {
-    // Whole blocks before the record's first point are passed over, so the
+  for (Stroke::PointRun r = stroke.FirstRun(); r.count > 0 && index < end; r = r.Next()) {
+    // Whole runs before the record's first point are passed over, so the
     // records of a very long stroke cost time in their own length only.
-    if (index + b->m_nCount <= first) {
-      index += b->m_nCount;
+    if (index + r.count <= first) {
+      index += r.count;
       continue;
     }
-    for (int i = 0; i < b->m_nCount && index < end; ++i, ++index) {
+    for (int i = 0; i < r.count && index < end; ++i, ++index) {
       if (index < first) continue;
-      const std::uint32_t v[2] = {std::uint32_t(b->m_points[i].x) - ox, std::uint32_t(b->m_points[i].y) - oy};
+      const std::uint32_t v[2] = {std::uint32_t(r.points[i].x) - ox, std::uint32_t(r.points[i].y) - oy};
       for (std::uint32_t c : v) {
         for (int k = 0; k < kSize; ++k) *out++ = BYTE(c >> (8 * k));
       }

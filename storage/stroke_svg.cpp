@@ -7,18 +7,18 @@
 
 namespace {
 
-// All points in the first block and on one spot: drawn as a dot.
+// All points in the first run and on one spot: drawn as a dot.
 bool IsDot(const Stroke& s) {
-  const PointBlock* b = s.m_pFirstBlock;
-  if (b->m_pNext != nullptr && b->m_pNext->m_nCount > 0) return false;
-  for (int i = 1; i < b->m_nCount; ++i) {
-    if (!(b->m_points[i] == b->m_points[0])) return false;
+  const Stroke::PointRun r = s.FirstRun();
+  if (!r.IsLast()) return false;
+  for (int i = 1; i < r.count; ++i) {
+    if (!(r.points[i] == r.points[0])) return false;
   }
   return true;
 }
 
 void WriteDot(ByteStream& out, const Stroke& s) {
-  const Point p = s.m_pFirstBlock->m_points[0];
+  const Point p = s.FirstRun().points[0];
   const int radius = s.m_pen.width / 2 < 1 ? 1 : s.m_pen.width / 2;
   WriteSvgText(out, "\t<ellipse \n\t\t");
   WriteSvgText(out, "style=\"\n\t\t\t");
@@ -130,7 +130,7 @@ void WritePath(ByteStream& out, const Stroke& s) {
 }  // namespace
 
 void Stroke::ExportSvg(ByteStream& out) const {
-  if (m_pLastPoint == nullptr) return;
+  if (LastPoint() == nullptr) return;
   if (IsDot(*this)) {
     WriteDot(out, *this);
   } else {

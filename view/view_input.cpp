@@ -22,9 +22,9 @@ std::int64_t ToDevice(std::int32_t v, double zoom, std::int32_t origin) {
 // when the last object is no stroke with points.
 bool NewestSegmentBox(const Note& note, Point origin, double zoom, const RECT& client, RECT& box) {
   const auto* stroke = dynamic_cast<const Stroke*>(note.m_pLast);
-  if (stroke == nullptr || stroke->m_pLastPoint == nullptr) return false;
-  const Point last = *stroke->m_pLastPoint;
-  const Point prev = stroke->m_pPrevPoint != nullptr ? *stroke->m_pPrevPoint : last;
+  if (stroke == nullptr || stroke->LastPoint() == nullptr) return false;
+  const Point last = *stroke->LastPoint();
+  const Point prev = stroke->PrevPoint() != nullptr ? *stroke->PrevPoint() : last;
   const std::int64_t width = RoundToInt(double(stroke->m_pen.width) * zoom);
   const std::int64_t margin = std::max<std::int64_t>(width, 1) / 2 + 2;
   const std::int64_t x0 = ToDevice(prev.x, zoom, origin.x), x1 = ToDevice(last.x, zoom, origin.x);

@@ -88,8 +88,8 @@ void CScrivletView::SelectionPenUp() {
   if (m_pSelection == nullptr || m_pSelection->m_bClosed) {
     return;
   }
-  if (m_pSelection->m_pLastPoint != nullptr) {
-    m_pSelection->AddPoint(m_pSelection->m_pFirstBlock->m_points[0]);
+  if (m_pSelection->LastPoint() != nullptr) {
+    m_pSelection->AddPoint(m_pSelection->FirstRun().points[0]);
     m_pSelection->m_bClosed = true;
   }
   GetNote().SelectByLasso(m_pSelection);

@@ -321,7 +321,7 @@ void FuzzGeometry(const std::uint8_t* data, std::size_t size) {
   Note merged;
   for (const DrawObject* o = note.m_pFirst; o != nullptr; o = o->m_pNext) {
     const auto* s = dynamic_cast<const Stroke*>(o);
-    if (s == nullptr || s->m_pLastPoint == nullptr) continue;
+    if (s == nullptr || s->LastPoint() == nullptr) continue;
     DrawObject* copy = s->Clone();
     merged.Objects().Append(copy);
   }

@@ -13,7 +13,7 @@ std::vector<const Stroke*> StrokesWithPoints(const Note& note) {
   std::vector<const Stroke*> out;
   for (const DrawObject* o = note.m_pFirst; o != nullptr; o = o->m_pNext) {
     const auto* s = dynamic_cast<const Stroke*>(o);
-    if (s != nullptr && s->m_pLastPoint != nullptr) out.push_back(s);
+    if (s != nullptr && s->LastPoint() != nullptr) out.push_back(s);
   }
   return out;
 }

@@ -47,7 +47,7 @@ void FuzzSvg(const std::uint8_t* data, std::size_t size) {
   std::size_t strokes = 0, shapes = 0;
   for (const DrawObject* o = note.m_pFirst; o != nullptr; o = o->m_pNext) {
     const auto* s = dynamic_cast<const Stroke*>(o);
-    if (s != nullptr && s->m_pLastPoint != nullptr) ++strokes;
+    if (s != nullptr && s->LastPoint() != nullptr) ++strokes;
   }
   for (const XmlElement& e : elements)
     if (IsShape(e.name)) ++shapes;

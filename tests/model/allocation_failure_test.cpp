@@ -36,18 +36,18 @@ TEST(AllocationFailure, StrokeRefusesThePointAndStaysUsable) {
   Stroke s(kPen);
   for (int i = 0; i < 64; ++i) s.AddPoint({i, i % 2});
   const Rect bounds = s.m_rcBounds;
-  Point* last = s.m_pLastPoint;
+  const Point* last = s.LastPoint();
   {
     FailingAllocation failing;
     EXPECT_FALSE(s.TryAddPoint({100, 50}));
     s.AddPoint({100, 50});
     EXPECT_EQ(s.PointCount(), 64);
     EXPECT_EQ(s.m_rcBounds, bounds);
-    EXPECT_EQ(s.m_pLastPoint, last);
-    EXPECT_EQ(s.m_pLastBlock->m_pNext, nullptr);
+    EXPECT_EQ(s.LastPoint(), last);
+    EXPECT_EQ(s.LastBlock()->m_pNext, nullptr);
     // A merge needs no block and still goes through.
     EXPECT_TRUE(s.TryAddPoint({64, 2}));
-    EXPECT_EQ(*s.m_pLastPoint, (Point{64, 2}));
+    EXPECT_EQ(*s.LastPoint(), (Point{64, 2}));
   }
   s.AddPoint({100, 50});
   EXPECT_EQ(s.PointCount(), 65);
@@ -61,12 +61,12 @@ TEST(AllocationFailure, GrowingOrAppendingLeavesTheStrokeAsItWas) {
   for (int n = 1; n <= 140; ++n) {
     Stroke s(kPen);
     for (int i = 0; i < n; ++i) s.AddPoint({i, i % 2});
-    if (!s.m_pLastBlock->IsFull()) continue;
+    if (s.LastBlock() != nullptr && !s.LastBlock()->IsFull()) continue;
     SCOPED_TRACE(testing::Message() << n << " points");
     const std::vector<Point> before = PointsOf(s);
-    const PointBlock* last = s.m_pLastBlock;
-    const Point* lastPoint = s.m_pLastPoint;
-    const Point* prevPoint = s.m_pPrevPoint;
+    const PointBlock* last = s.LastBlock();
+    const Point* lastPoint = s.LastPoint();
+    const Point* prevPoint = s.PrevPoint();
     const Point more[3] = {{n, n % 2}, {n + 1, (n + 1) % 2}, {n + 2, n % 2}};
     {
       FailingAllocation failing;
@@ -74,9 +74,9 @@ TEST(AllocationFailure, GrowingOrAppendingLeavesTheStrokeAsItWas) {
       EXPECT_FALSE(s.AppendPoints(more, 3));
     }
     EXPECT_EQ(PointsOf(s), before);
-    EXPECT_EQ(s.m_pLastBlock, last);
-    EXPECT_EQ(s.m_pLastPoint, lastPoint);
-    EXPECT_EQ(s.m_pPrevPoint, prevPoint);
+    EXPECT_EQ(s.LastBlock(), last);
+    EXPECT_EQ(s.LastPoint(), lastPoint);
+    EXPECT_EQ(s.PrevPoint(), prevPoint);
     EXPECT_TRUE(s.AppendPoints(more, 3));
     EXPECT_EQ(s.PointCount(), n + 3);
     ExpectChainOfSixtyFour(s);

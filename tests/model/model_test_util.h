@@ -24,26 +24,34 @@ inline std::vector<Point> PointsOf(const Stroke& s) {
 
 inline const PenStyle kPen{2, 0x00800000, 0};
 
-// The shape of a point chain: every block but the last holds exactly 64
-// points, the last one 1..64 (0 only in a stroke without points), no block
-// more than its room, and the last and previous points where the stroke
+// The shape of a point chain: every run but the last holds exactly 64
+// points, the last one 1..64; from the second point on the runs are the
+// blocks of the chain, none holding more than its room, the last block the
+// one of the last run; and the last and previous points where the stroke
 // points at them.
 inline void ExpectChainOfSixtyFour(const Stroke& s, const char* what = "") {
   std::vector<const Point*> slots;
-  for (const PointBlock* b = s.m_pFirstBlock; b != nullptr; b = b->m_pNext) {
-    EXPECT_LE(b->m_nCount, b->m_nCapacity) << what;
-    if (b->m_pNext != nullptr) {
-      EXPECT_EQ(b->m_nCount, PointBlock::kCapacity) << what;
-    } else {
-      EXPECT_EQ(b, s.m_pLastBlock) << what;
+  const PointBlock* block = s.FirstBlock();
+  EXPECT_EQ(block != nullptr, s.PointCount() >= 2) << what;
+  for (Stroke::PointRun r = s.FirstRun(); r.count > 0; r = r.Next()) {
+    if (block != nullptr) {
+      EXPECT_EQ(block->Points(), r.points) << what;
+      EXPECT_EQ(block->m_nCount, r.count) << what;
+      EXPECT_LE(r.count, block->m_nCapacity) << what;
+      if (r.IsLast()) {
+        EXPECT_EQ(block, s.LastBlock()) << what;
+      }
+      block = block->m_pNext;
     }
-    for (int i = 0; i < b->m_nCount; ++i) slots.push_back(&b->m_points[i]);
+    EXPECT_GE(r.count, 1) << what;
+    if (!r.IsLast()) {
+      EXPECT_EQ(r.count, PointBlock::kCapacity) << what;
+    }
+    for (int i = 0; i < r.count; ++i) slots.push_back(&r.points[i]);
   }
-  if (!slots.empty()) {
-    EXPECT_GE(s.m_pLastBlock->m_nCount, 1) << what;
-  }
-  EXPECT_EQ(s.m_pLastPoint, slots.empty() ? nullptr : slots.back()) << what;
-  EXPECT_EQ(s.m_pPrevPoint, slots.size() < 2 ? nullptr : slots[slots.size() - 2]) << what;
+  EXPECT_EQ(block, nullptr) << what << ": a block beyond the runs";
+  EXPECT_EQ(s.LastPoint(), slots.empty() ? nullptr : slots.back()) << what;
+  EXPECT_EQ(s.PrevPoint(), slots.size() < 2 ? nullptr : slots[slots.size() - 2]) << what;
 }
 
 // A stroke made of the given points, added one by one.

@@ -51,10 +51,10 @@ void ExpectSameAsModel(const std::vector<Point>& pts, const char* what) {
     s.AddPoint(pts[i]);
     m.Add(pts[i]);
     ASSERT_EQ(s.PointCount(), int(m.points.size())) << what << ", point " << i << " " << pts[i];
-    ASSERT_EQ(*s.m_pLastPoint, m.points.back()) << what << ", point " << i;
+    ASSERT_EQ(*s.LastPoint(), m.points.back()) << what << ", point " << i;
     if (m.points.size() >= 2) {
-      ASSERT_NE(s.m_pPrevPoint, nullptr) << what;
-      ASSERT_EQ(*s.m_pPrevPoint, m.points[m.points.size() - 2]) << what << ", point " << i;
+      ASSERT_NE(s.PrevPoint(), nullptr) << what;
+      ASSERT_EQ(*s.PrevPoint(), m.points[m.points.size() - 2]) << what << ", point " << i;
     }
     ASSERT_EQ(s.m_rcBounds, m.bounds) << what << ", point " << i;
   }

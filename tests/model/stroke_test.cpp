@@ -57,8 +57,8 @@ TEST(Stroke, AddPointMergesOnlyCollinearPointsInOneDirection) {
     EXPECT_EQ(s->PointCount(), int(c.stored.size())) << c.what;
     EXPECT_EQ(s->m_bHasBounds, 1) << c.what;
     EXPECT_EQ(s->m_rcBounds, BoxOf(c.added)) << c.what;
-    EXPECT_EQ(*s->m_pLastPoint, c.stored.back()) << c.what;
-    EXPECT_EQ(*s->m_pPrevPoint, c.stored[c.stored.size() - 2]) << c.what;
+    EXPECT_EQ(*s->LastPoint(), c.stored.back()) << c.what;
+    EXPECT_EQ(*s->PrevPoint(), c.stored[c.stored.size() - 2]) << c.what;
   }
 }
 
@@ -66,10 +66,9 @@ TEST(Stroke, ConstructorsSetUpPointsAndBounds) {
   Stroke empty(kPen);
   EXPECT_EQ(empty.m_bHasBounds, 0);
   EXPECT_EQ(empty.m_rcBounds, Rect{});
-  ASSERT_NE(empty.m_pFirstBlock, nullptr);
-  EXPECT_EQ(empty.m_pFirstBlock, empty.m_pLastBlock);
-  EXPECT_EQ(empty.m_pLastPoint, nullptr);
-  EXPECT_EQ(empty.m_pPrevPoint, nullptr);
+  EXPECT_EQ(empty.FirstRun().count, 0);
+  EXPECT_EQ(empty.LastPoint(), nullptr);
+  EXPECT_EQ(empty.PrevPoint(), nullptr);
   EXPECT_EQ(empty.PointCount(), 0);
   EXPECT_TRUE(empty.m_bSelected);
   EXPECT_FALSE(empty.m_bClosed);
@@ -79,13 +78,14 @@ TEST(Stroke, ConstructorsSetUpPointsAndBounds) {
   empty.AddPoint({7, -3});
   EXPECT_EQ(empty.m_bHasBounds, 1);
   EXPECT_EQ(empty.m_rcBounds, (Rect{7, -3, 7, -3}));
-  EXPECT_EQ(empty.m_pLastPoint, &empty.m_pFirstBlock->m_points[0]);
+  EXPECT_EQ(empty.LastPoint(), &empty.FirstRun().points[0]);
+  EXPECT_EQ(*empty.LastPoint(), (Point{7, -3}));
 
   Stroke tap({4, 5}, kPen);
   EXPECT_EQ(tap.m_rcBounds, (Rect{4, 5, 4, 5}));
   EXPECT_EQ(tap.m_bHasBounds, 1);
   EXPECT_EQ(PointsOf(tap), (std::vector<Point>{{4, 5}}));
-  EXPECT_EQ(tap.m_pPrevPoint, nullptr);
+  EXPECT_EQ(tap.PrevPoint(), nullptr);
 }
 
 TEST(Stroke, TimeStampComesFromTheLocalClock) {
@@ -107,33 +107,34 @@ TEST(Stroke, TimeStampComesFromTheLocalClock) {
 
 TEST(Stroke, BlocksFillToSixtyFourAndMergeInTheLastSlot) {
   auto s = Zigzag(64);
-  PointBlock* first = s->m_pFirstBlock;
+  const PointBlock* first = s->FirstBlock();
+  ASSERT_NE(first, nullptr);
   ASSERT_EQ(first->m_nCount, 64);
-  EXPECT_EQ(s->m_pLastBlock, first);
+  EXPECT_EQ(s->LastBlock(), first);
 
   // (63, 1) lies between (62, 0) and (64, 2): overwritten in the full block.
   s->AddPoint({64, 2});
   EXPECT_EQ(first->m_nCount, 64);
   EXPECT_EQ(first->m_pNext, nullptr);
-  EXPECT_EQ(first->m_points[63], (Point{64, 2}));
-  EXPECT_EQ(s->m_pLastPoint, &first->m_points[63]);
-  EXPECT_EQ(s->m_pPrevPoint, &first->m_points[62]);
+  EXPECT_EQ(first->Points()[63], (Point{64, 2}));
+  EXPECT_EQ(s->LastPoint(), &first->Points()[63]);
+  EXPECT_EQ(s->PrevPoint(), &first->Points()[62]);
   EXPECT_EQ(s->m_rcBounds, (Rect{0, 0, 64, 2}));
 
   // The 65th stored point opens a second block; the previous one stays behind.
   s->AddPoint({65, 0});
-  PointBlock* second = first->m_pNext;
+  const PointBlock* second = first->m_pNext;
   ASSERT_NE(second, nullptr);
-  EXPECT_EQ(s->m_pLastBlock, second);
+  EXPECT_EQ(s->LastBlock(), second);
   EXPECT_EQ(second->m_nCount, 1);
-  EXPECT_EQ(s->m_pLastPoint, &second->m_points[0]);
-  EXPECT_EQ(s->m_pPrevPoint, &first->m_points[63]);
+  EXPECT_EQ(s->LastPoint(), &second->Points()[0]);
+  EXPECT_EQ(s->PrevPoint(), &first->Points()[63]);
   EXPECT_EQ(s->PointCount(), 65);
 
   // Merging works across the block boundary too.
   s->AddPoint({66, -2});
   EXPECT_EQ(second->m_nCount, 1);
-  EXPECT_EQ(second->m_points[0], (Point{66, -2}));
+  EXPECT_EQ(second->Points()[0], (Point{66, -2}));
   EXPECT_EQ(s->m_rcBounds, (Rect{0, -2, 66, 2}));
 }
 
@@ -247,7 +248,7 @@ TEST(Stroke, CloneCopiesRawPointsWithoutThePendingTransform) {
   auto* c = dynamic_cast<Stroke*>(copy.get());
   ASSERT_NE(c, nullptr);
   EXPECT_EQ(PointsOf(*c), PointsOf(*s));
-  EXPECT_NE(c->m_pFirstBlock, s->m_pFirstBlock);
+  EXPECT_NE(c->FirstRun().points, s->FirstRun().points);
   EXPECT_EQ(c->m_rcBounds, s->m_rcBounds);
   EXPECT_EQ(c->m_pen, s->m_pen);
   EXPECT_EQ(c->m_dScaleX, 1.0);

@@ -68,14 +68,13 @@ TEST(SmoothQuality, SmallPageLooksAsCairoAntialiased) {
       const auto* s = dynamic_cast<const Stroke*>(o);
       ASSERT_NE(s, nullptr);
       bool first = true;
-      for (const PointBlock* b = s->m_pFirstBlock; b != nullptr; b = b->m_pNext)
-        for (int i = 0; i < b->m_nCount; ++i) {
-          if (first)
-            cairo_move_to(cr, b->m_points[i].x + c, b->m_points[i].y + c);
-          else
-            cairo_line_to(cr, b->m_points[i].x + c, b->m_points[i].y + c);
-          first = false;
-        }
+      s->ForEachPoint([&](const Point& p) {
+        if (first)
+          cairo_move_to(cr, p.x + c, p.y + c);
+        else
+          cairo_line_to(cr, p.x + c, p.y + c);
+        first = false;
+      });
       cairo_stroke(cr);
     }
     cairo_surface_flush(surface);
