@@ -1,5 +1,5 @@
-// Storage of a stroke's points beyond its first: a chain of blocks of up to
-// 64 points. Every block but the last is full, so the chain splits a stroke
+// Storage of the points of a stroke that has more than one: a chain of
+// blocks of up to 64 points. Every block but the last is full, so the chain splits a stroke
 // after every 64th stored point, whatever the blocks' sizes in memory. A full
 // block never moves; the last block starts small and is moved into a larger
 // one as it fills, which only its stroke may do (it updates its links).
@@ -14,8 +14,8 @@ struct PointBlock {
   // Points a block holds once full; the point chain breaks after each 64.
   static constexpr int kCapacity = 64;
 
-  // A block with room for at least `points` (1..64) points, empty; null when
-  // memory ran out. index: the number of blocks before it in its chain.
+  // A block with room for at least `points` (1..64) points, empty and the
+  // only block of its chain; null when memory ran out. index: the number of blocks before it in its chain.
   static PointBlock* Create(int points, int index) noexcept;
   static void Destroy(PointBlock* block) noexcept;
 
@@ -36,7 +36,7 @@ struct PointBlock {
   // only one); in every other block the block before it.
   PointBlock* m_pBack = nullptr;
   std::int32_t m_nCount = 0;      // slots used, 0..m_nCapacity
-  std::int16_t m_nCapacity = 0;   // 1..64; below 64 only in the last block
+  std::int16_t m_nCapacity = 0;   // 2..64; below 64 only in the last block
   std::int16_t m_nIndex = 0;      // blocks before this one, saturated
   // m_nCapacity slots follow the block in memory.
 

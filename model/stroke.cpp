@@ -78,8 +78,6 @@ struct StrokeStorage {
     first->m_pBack = next;
   }
 
-  static Point* LastPoint(Stroke& s) { return const_cast<Point*>(std::as_const(s).LastPoint()); }
-
   // Room for one more point where the stroke keeps its next point: a first
   // block for the second point, a larger block while the last holds fewer
   // than 64, a new block after a full one. False, with the stroke as it was,
@@ -172,9 +170,15 @@ inline void WidenBounds(Rect& r, Point n) {
 // The steps of AddPoint for what is rare: the first two points of a stroke
 // and of each block (the first one sets the bounds) and a full last block.
 [[gnu::noinline]] bool AddPointSlow(Stroke& s, Point n) {
-  const Point* prev = s.PrevPoint();
-  if (prev != nullptr && LiesBetween(*prev, *s.LastPoint(), n)) {
-    *StrokeStorage::LastPoint(s) = n;
+  // Only a chain holds two points, which a merge needs.
+  const Point* prev = StrokeStorage::Chained(s) ? s.PrevPoint() : nullptr;
+  Point* last = nullptr;
+  if (prev != nullptr) {
+    PointBlock* block = StrokeStorage::Last(s);
+    last = &block->Points()[block->m_nCount - 1];
+  }
+  if (last != nullptr && LiesBetween(*prev, *last, n)) {
+    *last = n;
   } else {
     // Refusing the point keeps the stroke whole when memory runs out.
     if (!StrokeStorage::MakeRoom(s)) return false;

@@ -1,4 +1,5 @@
-// A pen trace: a pen and its points, kept in a chain of point blocks. Also
+// A pen trace: a pen and its points. A tap's one point stays in the object;
+// from the second point on they are kept in a chain of point blocks. Also
 // serves as the selection lasso, outside any note.
 #pragma once
 

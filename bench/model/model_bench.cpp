@@ -1,11 +1,15 @@
 // Cost of capturing ink: time per AddPoint and heap bytes per stored point.
-// The global allocation functions are replaced to count the requested bytes
-// in use.
+// The global allocation functions are replaced to count the bytes in use as
+// the allocator hands them out: the usable size of every block, rounding
+// included, and not merely what was asked for.
 #include <benchmark/benchmark.h>
 
 // The replaced operators pair malloc with free themselves; GCC cannot see that.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -18,24 +22,21 @@
 #include "model/stroke.h"
 
 namespace {
-// Requested bytes still allocated: each block carries its size in front of it,
-// so that freeing subtracts what allocating added (a block that grows into a
-// larger one leaves only the larger one counted).
 std::size_t g_liveBytes = 0;
-constexpr std::size_t kPrefix = 16;  // keeps the alignment malloc gives
+std::size_t g_liveBlocks = 0;
 
 void* CountedAlloc(std::size_t size) noexcept {
-  auto* p = static_cast<unsigned char*>(std::malloc(size + kPrefix));
+  void* p = std::malloc(size);
   if (p == nullptr) return nullptr;
-  *reinterpret_cast<std::size_t*>(p) = size;
-  g_liveBytes += size;
-  return p + kPrefix;
+  g_liveBytes += malloc_usable_size(p);
+  ++g_liveBlocks;
+  return p;
 }
 
-void CountedFree(void* q) noexcept {
-  if (q == nullptr) return;
-  auto* p = static_cast<unsigned char*>(q) - kPrefix;
-  g_liveBytes -= *reinterpret_cast<std::size_t*>(p);
+void CountedFree(void* p) noexcept {
+  if (p == nullptr) return;
+  g_liveBytes -= malloc_usable_size(p);
+  --g_liveBlocks;
   std::free(p);
 }
 }  // namespace
@@ -46,10 +47,13 @@ void* operator new(std::size_t size) {
 }
 void* operator new[](std::size_t size) { return ::operator new(size); }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedAlloc(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedAlloc(size); }
 void operator delete(void* p) noexcept { CountedFree(p); }
 void operator delete[](void* p) noexcept { CountedFree(p); }
 void operator delete(void* p, std::size_t) noexcept { CountedFree(p); }
 void operator delete[](void* p, std::size_t) noexcept { CountedFree(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { CountedFree(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { CountedFree(p); }
 
 namespace {
 
@@ -152,50 +156,82 @@ void BM_BytesPerPointHandwriting(benchmark::State& state) {
 }
 BENCHMARK(BM_BytesPerPointHandwriting)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Heap bytes of one stroke built point by point through AddPoint.
+// Heap bytes of one stroke built point by point through AddPoint, as the
+// allocator hands them out.
 struct StrokeBytes {
-  double blocks = 0;  // the point blocks alone
-  double whole = 0;   // the stroke object with its blocks
+  double whole = 0;        // the stroke object with its blocks
+  double blocks = 0;       // the point blocks alone
+  double allocations = 0;  // heap blocks the stroke holds, its object included
 };
 StrokeBytes MeasureStroke(int n) {
   const std::size_t before = g_liveBytes;
+  const std::size_t beforeBlocks = g_liveBlocks;
   auto* s = new Stroke(Point{0, 0}, kPen);
+  const std::size_t object = malloc_usable_size(s);
   for (int i = 1; i < n; ++i) s->AddPoint(Point{i, i % 2});
   const std::size_t after = g_liveBytes;
+  const std::size_t blocks = g_liveBlocks - beforeBlocks;
   delete s;
-  return StrokeBytes{double(after - before - sizeof(Stroke)), double(after - before)};
+  return StrokeBytes{double(after - before), double(after - before - object), double(blocks)};
 }
 
-// One stroke of n stored points (no three collinear): bytes per point of the
-// blocks alone and of the whole stroke, and for a tap (n = 1) the bytes.
+// One stroke of n stored points (no three collinear): its bytes, and per
+// point those of the whole stroke and of its blocks alone.
 void BM_BytesPerPointLongStroke(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   StrokeBytes bytes;
   for (auto _ : state) bytes = MeasureStroke(n);
+  state.counters["bytes"] = bytes.whole;
+  state.counters["bytes_per_point"] = bytes.whole / n;
   state.counters["block_bytes"] = bytes.blocks;
   state.counters["block_bytes_per_point"] = bytes.blocks / n;
-  state.counters["bytes_per_point"] = bytes.whole / n;
+  state.counters["allocations"] = bytes.allocations;
   state.counters["sizeof_stroke"] = sizeof(Stroke);
 }
 BENCHMARK(BM_BytesPerPointLongStroke)
-    ->Arg(1)->Arg(2)->Arg(64)->Arg(65)->Arg(100)->Arg(128)->Arg(1000)->Arg(100000)->Iterations(3);
+    ->Arg(1)->Arg(2)->Arg(3)->Arg(8)->Arg(64)->Arg(65)->Arg(100)->Arg(128)->Arg(1000)->Arg(100000)->Iterations(3);
 
-// The most block bytes per point over every stroke length from 64 to 2,000
-// points, and the length where it is reached.
+// The strokes a file holds are sized for their points as they are read.
+void BM_BytesPerPointLoadedStroke(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  std::vector<Point> points;
+  for (int i = 0; i < n; ++i) points.push_back(Point{i, i % 2});
+  double whole = 0;
+  for (auto _ : state) {
+    const std::size_t before = g_liveBytes;
+    auto* s = new Stroke(kPen);
+    s->AppendPoints(points.data(), n);
+    whole = double(g_liveBytes - before);
+    delete s;
+  }
+  state.counters["bytes"] = whole;
+  state.counters["bytes_per_point"] = whole / n;
+}
+BENCHMARK(BM_BytesPerPointLoadedStroke)->Arg(1)->Arg(2)->Arg(8)->Arg(64)->Arg(1000)->Iterations(3);
+
+// The most bytes per point over every stroke length from 64 to 2,000
+// points, of the blocks alone and of the whole stroke, and the lengths where
+// they are reached.
 void BM_WorstBlockBytesPerPoint(benchmark::State& state) {
-  double worst = 0;
-  int at = 0;
+  double worst = 0, worstWhole = 0;
+  int at = 0, atWhole = 0;
   for (auto _ : state) {
     for (int n = 64; n <= 2000; ++n) {
-      const double perPoint = MeasureStroke(n).blocks / n;
-      if (perPoint > worst) {
-        worst = perPoint;
+      const StrokeBytes bytes = MeasureStroke(n);
+      if (bytes.blocks / n > worst) {
+        worst = bytes.blocks / n;
         at = n;
+      }
+      if (bytes.whole / n > worstWhole) {
+        worstWhole = bytes.whole / n;
+        atWhole = n;
       }
     }
   }
   state.counters["worst_block_bytes_per_point"] = worst;
   state.counters["at_points"] = at;
+  state.counters["worst_bytes_per_point"] = worstWhole;
+  state.counters["whole_at_points"] = atWhole;
 }
 BENCHMARK(BM_WorstBlockBytesPerPoint)->Iterations(1)->Unit(benchmark::kMillisecond);
 

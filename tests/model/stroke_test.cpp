@@ -1,6 +1,7 @@
 #include "model/stroke.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <ctime>
 #include <memory>
@@ -296,6 +297,74 @@ TEST(Stroke, SwapContentsTwiceRestoresBoth) {
   // Appending after the swaps still goes to the right block.
   a->AddPoint({-1, 40});
   EXPECT_EQ(PointsOf(*a).back(), (Point{-1, 40}));
+}
+
+// A tap keeps its point in the object and a longer stroke in its chain;
+// swapping moves each kind of storage to the other object and back.
+TEST(Stroke, SwapContentsExchangesAnyTwoKindsOfPointStorage) {
+  for (const int na : {0, 1, 2, 70}) {
+    for (const int nb : {0, 1, 2, 70}) {
+      SCOPED_TRACE(testing::Message() << na << " and " << nb << " points");
+      std::unique_ptr<Stroke> a = Zigzag(na);
+      std::unique_ptr<Stroke> b = Zigzag(nb);
+      b->Translate({0, 100});
+      const auto pointsA = PointsOf(*a);
+      const auto pointsB = PointsOf(*b);
+      a->SwapContents(*b);
+      EXPECT_EQ(PointsOf(*a), pointsB);
+      EXPECT_EQ(PointsOf(*b), pointsA);
+      ExpectChainOfSixtyFour(*a, "a after the swap");
+      ExpectChainOfSixtyFour(*b, "b after the swap");
+      a->SwapContents(*b);
+      EXPECT_EQ(PointsOf(*a), pointsA);
+      EXPECT_EQ(PointsOf(*b), pointsB);
+      // Both still take points where they end.
+      a->AddPoint({-5, 50});
+      b->AddPoint({-5, 50});
+      EXPECT_EQ(PointsOf(*a).back(), (Point{-5, 50}));
+      EXPECT_EQ(PointsOf(*b).back(), (Point{-5, 50}));
+      ExpectChainOfSixtyFour(*a, "a after a new point");
+      ExpectChainOfSixtyFour(*b, "b after a new point");
+    }
+  }
+}
+
+namespace {
+
+// What the allocator handed out for a stroke: its object and every block.
+std::size_t HeapBytes(const Stroke& s) {
+  std::size_t bytes = malloc_usable_size(const_cast<Stroke*>(&s));
+  for (const PointBlock* b = s.FirstBlock(); b != nullptr; b = b->m_pNext)
+    bytes += malloc_usable_size(const_cast<PointBlock*>(b));
+  return bytes;
+}
+
+std::size_t BlockBytes(const Stroke& s) { return HeapBytes(s) - malloc_usable_size(const_cast<Stroke*>(&s)); }
+
+}  // namespace
+
+// A tap is one allocation of at most 96 bytes; from 64 points on, the
+// blocks take at most 9 bytes per point, whether the points came one by one
+// or from a file in one piece.
+TEST(StrokeMemory, ATapFitsNinetySixBytesAndLongStrokesNineBytesPerPoint) {
+  const std::unique_ptr<Stroke> tap = Zigzag(1);
+  EXPECT_EQ(tap->FirstBlock(), nullptr);
+  EXPECT_LE(HeapBytes(*tap), 96u);
+  const auto loadedTap = std::make_unique<Stroke>(kPen);
+  const Point one{3, 4};
+  ASSERT_TRUE(loadedTap->AppendPoints(&one, 1));
+  EXPECT_EQ(loadedTap->FirstBlock(), nullptr);
+  EXPECT_LE(HeapBytes(*loadedTap), 96u);
+
+  std::vector<Point> pts;
+  for (int i = 0; i < 1500; ++i) pts.push_back({i, i % 2});
+  for (int n = 64; n <= 1500; ++n) {
+    const std::unique_ptr<Stroke> written = Zigzag(n);
+    ASSERT_LE(BlockBytes(*written), 9u * std::size_t(n)) << n << " points written";
+    const auto loaded = std::make_unique<Stroke>(kPen);
+    ASSERT_TRUE(loaded->AppendPoints(pts.data(), n));
+    ASSERT_LE(BlockBytes(*loaded), 9u * std::size_t(n)) << n << " points loaded";
+  }
 }
 
 TEST(DrawObject, SetTimestampClampsToARealDate) {
