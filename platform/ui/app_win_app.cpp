@@ -205,7 +205,6 @@ int AfxWinMain(int argc, char** argv) {
   std::unique_ptr<QApplication> qtApp;
   if (qApp == nullptr) {
     qtApp = std::make_unique<QApplication>(argc, argv);
-    AfxKeepEveryPointerSample();
   }
   std::vector<std::string> args;
   for (const QString& arg : QCoreApplication::arguments()) {

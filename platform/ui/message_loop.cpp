@@ -8,11 +8,6 @@ int g_nQuitCount = 0;
 int g_nLastQuitCode = 0;
 }  // namespace
 
-void AfxKeepEveryPointerSample() {
-  QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
-  QCoreApplication::setAttribute(Qt::AA_CompressTabletEvents, false);
-}
-
 void AfxEnsureQtApplication() {
   if (QApplication::instance() != nullptr) return;
   static int argc = 1;
@@ -21,7 +16,6 @@ void AfxEnsureQtApplication() {
   // Lives until the process ends, like the application it stands for.
   static QApplication* app = new QApplication(argc, argv);
   (void)app;
-  AfxKeepEveryPointerSample();
 }
 
 void PostQuitMessage(int nExitCode) {

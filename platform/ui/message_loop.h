@@ -7,11 +7,6 @@
 // have no main of their own call it before creating windows).
 void AfxEnsureQtApplication();
 
-// Made once the Qt application object exists (which turns folding on for X11):
-// every pointer and tablet sample reaches the windows as its own message, even
-// when several are queued, so a fast stroke keeps all its points.
-void AfxKeepEveryPointerSample();
-
 // Ends the message loop with nExitCode once the messages queued before it have
 // been handled. Posted before the loop runs, it ends the loop at its start.
 void PostQuitMessage(int nExitCode);
