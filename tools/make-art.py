@@ -366,20 +366,20 @@ class SvgImage:
         raise TypeError(type(shape).__name__)
 
     def draw(self, shape, colour, outline="black"):
+        """Returns the id of a clip path of the filled shape, for fill()."""
         d = self.path(shape)
         if outline:
             rgb = hexc(PALETTE[outline])
             self.body.append(f'<path d="{d}" fill="{rgb}" stroke="{rgb}" stroke-width="2" '
                              'stroke-linejoin="round"/>')
         self.body.append(f'<path d="{d}" fill="{hexc(PALETTE[colour])}"/>')
-        return d
+        self.ids[0] += 1
+        clip = f"c{self.ids[0]}"
+        self.defs.append(f'<clipPath id="{clip}"><path d="{d}"/></clipPath>')
+        return clip
 
     def fill(self, shape, colour, within=None):
-        clip = ""
-        if within is not None:
-            self.ids[0] += 1
-            self.defs.append(f'<clipPath id="c{self.ids[0]}"><path d="{within}"/></clipPath>')
-            clip = f' clip-path="url(#c{self.ids[0]})"'
+        clip = f' clip-path="url(#{within})"' if within is not None else ""
         self.body.append(f'<path d="{self.path(shape)}" fill="{hexc(PALETTE[colour])}"{clip}/>')
 
 
