@@ -1,8 +1,9 @@
 // The smooth mode of the raster engine: the pen's shapes (a disc on every
 // vertex and a body along every segment, a one-pixel-wide one for thin pens)
-// with the exact share of every pixel they cover, blended once per pixel over
-// what lies under them. The shapes of one polyline are united first, so that
-// where they overlap a pixel is not darkened twice.
+// with the share of every pixel they cover (its exact area, to a 64th),
+// blended once per pixel over what lies under them. The shapes of one
+// polyline are united first, so that where they overlap a pixel is neither
+// darkened twice nor left lighter than their union.
 #pragma once
 
 #include <cstdint>
