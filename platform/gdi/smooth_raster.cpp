@@ -161,8 +161,38 @@ void SmoothRasterizer::Polyline(const POINT* points, int count, std::int64_t ox,
     const std::int64_t bottom = std::min(b, top + bandRows);
     CoverageWindow win{s.samples.data(), l, top, static_cast<int>(w), static_cast<int>(bottom - top),
                        static_cast<int>(stride), s.lo.data(), s.hi.data()};
-    AddShapes(win, points, count, ox, oy, width, table, bottom);
+    // Where the window holds the line's whole reach, every mask lies in it.
+    const bool whole = l == minX + ox - reach && r == maxX + ox + reach + 1 && top == minY + oy - reach &&
+                       bottom == maxY + oy + reach + 1;
+    if (whole && table != nullptr)
+      AddMasksInside(win, points, count, ox, oy, width, table);
+    else
+      AddShapes(win, points, count, ox, oy, width, table, bottom);
     Blend(win);
+  }
+}
+
+void SmoothRasterizer::AddMasksInside(CoverageWindow& win, const POINT* points, int count, std::int64_t ox,
+                                      std::int64_t oy, int width, const CoverageMask* table) {
+  const std::int64_t l = win.left, t = win.top;
+  const CoverageMask* masks = table + kSmoothFirstSegment;  // the first segment's, then the others'
+  for (int i = 1; i < count; ++i) {
+    const std::int64_t ax = points[i - 1].x, ay = points[i - 1].y;
+    const std::int64_t dx = points[i].x - ax, dy = points[i].y - ay;
+    if ((dx | dy) == 0) continue;
+    const int k = StampIndex(dx, dy);
+    if (k < 0) {
+      AddSegmentCoverage(win, ax + ox, ay + oy, ax + ox + dx, ay + oy + dy, width, true, masks != table);
+    } else {
+      const CoverageMask& m = masks[k];
+      AddMaskInside(win, m, static_cast<int>(ax + ox + m.left - l), static_cast<int>(ay + oy + m.top - t));
+    }
+    masks = table;
+  }
+  // A wide pen whose points all coincide draws its disc.
+  if (masks != table && width > 1) {
+    const CoverageMask& m = table[kDiscEntry];
+    AddMaskInside(win, m, static_cast<int>(points[0].x + ox + m.left - l), static_cast<int>(points[0].y + oy + m.top - t));
   }
 }
 

@@ -34,6 +34,9 @@ class SmoothRasterizer {
  private:
   void AddShapes(CoverageWindow& w, const POINT* points, int count, std::int64_t ox, std::int64_t oy, int width,
                  const CoverageMask* table, std::int64_t bottom);
+  // The same where every mask of the table lies inside the window.
+  void AddMasksInside(CoverageWindow& w, const POINT* points, int count, std::int64_t ox, std::int64_t oy,
+                      int width, const CoverageMask* table);
   void Blend(const CoverageWindow& w);
 
   PixelSurface m_surface;

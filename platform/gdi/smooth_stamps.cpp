@@ -264,18 +264,6 @@ void AddMaskCoverage(CoverageWindow& w, const CoverageMask& m, std::int64_t ax, 
   }
 }
 
-void AddMaskInside(CoverageWindow& w, const CoverageMask& m, int col, int row) {
-  const std::uint64_t* src = m.samples;
-  std::uint64_t* dst = w.samples + static_cast<std::ptrdiff_t>(row) * w.stride + col;
-  const std::int8_t* span = m.spans;
-  for (int y = 0; y < m.height; ++y, src += m.stride, dst += w.stride, span += 2) {
-    for (int x = 0; x < m.stride; ++x) dst[x] |= src[x];
-    const int r = row + y;
-    w.spanLo[r] = std::min(w.spanLo[r], col + span[0]);
-    w.spanHi[r] = std::max(w.spanHi[r], col + span[1]);
-  }
-}
-
 namespace {
 
 constexpr int kSide = 2 * kStampReach + 1;

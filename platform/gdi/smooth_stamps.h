@@ -11,6 +11,7 @@
 // where a line turns, crosses or runs back over itself.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/gdi/raster_stamps.h"
@@ -70,4 +71,14 @@ void AddSegmentCoverage(CoverageWindow& w, std::int64_t ax, std::int64_t ay, std
 void AddMaskCoverage(CoverageWindow& w, const CoverageMask& m, std::int64_t ax, std::int64_t ay);
 // The same for a mask wholly inside the window, its box's top left corner
 // at window cell (col, row); by whole rows of the mask's stride.
-void AddMaskInside(CoverageWindow& w, const CoverageMask& m, int col, int row);
+inline void AddMaskInside(CoverageWindow& w, const CoverageMask& m, int col, int row) {
+  const std::uint64_t* src = m.samples;
+  std::uint64_t* dst = w.samples + static_cast<std::ptrdiff_t>(row) * w.stride + col;
+  const std::int8_t* span = m.spans;
+  for (int y = 0; y < m.height; ++y, src += m.stride, dst += w.stride, span += 2) {
+    for (int x = 0; x < m.stride; ++x) dst[x] |= src[x];
+    const int r = row + y;
+    w.spanLo[r] = std::min<int>(w.spanLo[r], col + span[0]);
+    w.spanHi[r] = std::max<int>(w.spanHi[r], col + span[1]);
+  }
+}
