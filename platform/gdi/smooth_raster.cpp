@@ -209,6 +209,10 @@ void SmoothRasterizer::AddShapes(CoverageWindow& win, const POINT* points, int c
     const int k = table != nullptr ? StampIndex(bx - ax, by - ay) : -1;
     const bool starts = first;
     first = false;
+    // Segments wholly outside the window add nothing.
+    if (std::max(ax, bx) + reach < l || std::min(ax, bx) - reach >= r || std::max(ay, by) + reach < t ||
+        std::min(ay, by) - reach >= b)
+      continue;
     if (k >= 0) {
       const CoverageMask& m = table[starts ? k + kSmoothFirstSegment : k];
       const std::int64_t col = ax + m.left - l, row = ay + m.top - t;
@@ -217,10 +221,6 @@ void SmoothRasterizer::AddShapes(CoverageWindow& win, const POINT* points, int c
         continue;
       }
     }
-    // Segments wholly outside the window add nothing.
-    if (std::max(ax, bx) + reach < l || std::min(ax, bx) - reach >= r || std::max(ay, by) + reach < t ||
-        std::min(ay, by) - reach >= b)
-      continue;
     if (k >= 0)
       AddMaskCoverage(win, table[starts ? k + kSmoothFirstSegment : k], ax, ay);
     else
