@@ -278,7 +278,8 @@ struct MaskTable {
 
 // Each mask is computed on a box with room around the shape, then cut down
 // to the rows and columns that hold coverage.
-void BuildMask(MaskTable& t, std::vector<size_t>& starts, std::vector<size_t>& spans, int index, int width, int dx, int dy, bool both) {
+void BuildMask(MaskTable& t, std::vector<size_t>& starts, std::vector<size_t>& spans, int index, int width, int dx,
+               int dy, bool both) {
   const int reach = width / 2 + 2;
   const int left = std::min(0, dx) - reach, top = std::min(0, dy) - reach;
   const int bw = std::abs(dx) + 2 * reach + 1, bh = std::abs(dy) + 2 * reach + 1;
@@ -299,29 +300,26 @@ void BuildMask(MaskTable& t, std::vector<size_t>& starts, std::vector<size_t>& s
     x1 = std::max(x1, hi[static_cast<size_t>(y)]);
   }
   if (x0 > x1) return;
-  {
-    CoverageMask& m = t.masks[index];
-    starts[static_cast<size_t>(index)] = t.samples.size();
-    spans[static_cast<size_t>(index)] = t.spans.size();
-    const int first = x0;
-    m.left = left + first;
-    m.top = top + y0;
-    m.width = x1 - first + 1;
-    m.height = y1 - y0 + 1;
-    m.stride = (m.width + 7) / 8 * 8;
-    for (int y = y0; y <= y1; ++y) {
-      int rowLo = m.width, rowHi = -1;
-      for (int x = first; x < first + m.stride; ++x) {
-        const std::uint64_t bits = x <= x1 ? samples[static_cast<size_t>(y * stride + x)] : 0;
-        t.samples.push_back(bits);
-        if (bits != 0) {
-          rowLo = std::min(rowLo, x - first);
-          rowHi = x - first;
-        }
+  CoverageMask& m = t.masks[index];
+  starts[static_cast<size_t>(index)] = t.samples.size();
+  spans[static_cast<size_t>(index)] = t.spans.size();
+  m.left = left + x0;
+  m.top = top + y0;
+  m.width = x1 - x0 + 1;
+  m.height = y1 - y0 + 1;
+  m.stride = (m.width + 7) / 8 * 8;
+  for (int y = y0; y <= y1; ++y) {
+    int rowLo = m.width, rowHi = -1;
+    for (int x = x0; x < x0 + m.stride; ++x) {
+      const std::uint64_t bits = x <= x1 ? samples[static_cast<size_t>(y * stride + x)] : 0;
+      t.samples.push_back(bits);
+      if (bits != 0) {
+        rowLo = std::min(rowLo, x - x0);
+        rowHi = x - x0;
       }
-      t.spans.push_back(static_cast<std::int8_t>(rowLo));
-      t.spans.push_back(static_cast<std::int8_t>(rowHi));
     }
+    t.spans.push_back(static_cast<std::int8_t>(rowLo));
+    t.spans.push_back(static_cast<std::int8_t>(rowHi));
   }
 }
 
@@ -331,8 +329,8 @@ std::unique_ptr<MaskTable> BuildTable(int width) {
   for (int both = 0; both < 2; ++both)
     for (int dy = -kStampReach; dy <= kStampReach; ++dy)
       for (int dx = -kStampReach; dx <= kStampReach; ++dx)
-        BuildMask(*t, starts, spans, both * kSide * kSide + (dy + kStampReach) * kSide + dx + kStampReach, width, dx, dy,
-                  both != 0);
+        BuildMask(*t, starts, spans, both * kSide * kSide + (dy + kStampReach) * kSide + dx + kStampReach, width,
+                  dx, dy, both != 0);
   for (int i = 0; i < 2 * kSide * kSide; ++i) {
     t->masks[i].samples = t->samples.data() + starts[static_cast<size_t>(i)];
     t->masks[i].spans = t->spans.data() + spans[static_cast<size_t>(i)];
