@@ -184,14 +184,14 @@ void SmoothRasterizer::AddMasksInside(CoverageWindow& win, const POINT* points, 
     if (k < 0) {
       AddSegmentCoverage(win, ax + ox, ay + oy, ax + ox + dx, ay + oy + dy, width, true, masks != table);
     } else {
-      const CoverageMask& m = masks[k];
+      const CoverageMask& m = Ready(masks[k]);
       AddMaskInside(win, m, static_cast<int>(ax + ox + m.left - l), static_cast<int>(ay + oy + m.top - t));
     }
     masks = table;
   }
   // A wide pen whose points all coincide draws its disc.
   if (masks != table && width > 1) {
-    const CoverageMask& m = table[kDiscEntry];
+    const CoverageMask& m = Ready(table[kDiscEntry]);
     AddMaskInside(win, m, static_cast<int>(points[0].x + ox + m.left - l), static_cast<int>(points[0].y + oy + m.top - t));
   }
 }
@@ -214,7 +214,7 @@ void SmoothRasterizer::AddShapes(CoverageWindow& win, const POINT* points, int c
         std::min(ay, by) - reach >= b)
       continue;
     if (k >= 0) {
-      const CoverageMask& m = table[starts ? k + kSmoothFirstSegment : k];
+      const CoverageMask& m = Ready(table[starts ? k + kSmoothFirstSegment : k]);
       const std::int64_t col = ax + m.left - l, row = ay + m.top - t;
       if (col >= 0 && row >= 0 && col + m.width <= win.width && row + m.height <= win.height) {
         AddMaskInside(win, m, static_cast<int>(col), static_cast<int>(row));
@@ -222,14 +222,14 @@ void SmoothRasterizer::AddShapes(CoverageWindow& win, const POINT* points, int c
       }
     }
     if (k >= 0)
-      AddMaskCoverage(win, table[starts ? k + kSmoothFirstSegment : k], ax, ay);
+      AddMaskCoverage(win, Ready(table[starts ? k + kSmoothFirstSegment : k]), ax, ay);
     else
       AddSegmentCoverage(win, ax, ay, bx, by, width, true, starts);
   }
   // A wide pen whose points all coincide draws its disc.
   if (first && !thin) {
     if (table != nullptr)
-      AddMaskCoverage(win, table[kDiscEntry], points[0].x + ox, points[0].y + oy);
+      AddMaskCoverage(win, Ready(table[kDiscEntry]), points[0].x + ox, points[0].y + oy);
     else
       AddDiscCoverage(win, points[0].x + ox, points[0].y + oy, width);
   }

@@ -157,7 +157,7 @@ void AddDiscCoverage(CoverageWindow& w, std::int64_t cx, std::int64_t cy, int wi
     for (std::int64_t px = c0; px <= c1; ++px) {
       const double ex = static_cast<double>(px) - x, ey = static_cast<double>(py) - y;
       const std::uint64_t bits = DeepestSamples(DiscShare(x, y, r, px, py), [&](double sx, double sy) {
-        return std::hypot(ex + sx, ey + sy) - r;
+        return std::sqrt((ex + sx) * (ex + sx) + (ey + sy) * (ey + sy)) - r;
       });
       if (bits != 0) Put(w, static_cast<int>(py - w.top), static_cast<int>(px - w.left), bits);
     }
@@ -220,8 +220,8 @@ void AddSegmentCoverage(CoverageWindow& w, std::int64_t ax, std::int64_t ay, std
       const std::uint64_t bits = DeepestSamples(share, [&](double sx, double sy) {
         const double u = (ox + sx) * body.tx + (oy + sy) * body.ty, v = (oy + sy) * body.tx - (ox + sx) * body.ty;
         double d = std::max(std::fabs(v) - r, std::max(-u, u - len));
-        if (endDisc) d = std::min(d, std::hypot(ex + sx, ey + sy) - r);
-        if (startDisc) d = std::min(d, std::hypot(ox + sx, oy + sy) - r);
+        if (endDisc) d = std::min(d, std::sqrt((ex + sx) * (ex + sx) + (ey + sy) * (ey + sy)) - r);
+        if (startDisc) d = std::min(d, std::sqrt((ox + sx) * (ox + sx) + (oy + sy) * (oy + sy)) - r);
         return d;
       });
       if (bits == 0) continue;
@@ -269,17 +269,21 @@ namespace {
 constexpr int kSide = 2 * kStampReach + 1;
 
 // The segments with the disc at their end, then the same with discs at
-// both ends (the first segment of a line).
+// both ends (the first segment of a line). Each computed mask keeps its
+// sample rows and spans in storage of its own, which never moves.
 struct MaskTable {
+  CoverageMask masks[2 * kSide * kSide];
+};
+
+struct MaskStorage {
   std::vector<std::uint64_t> samples;
   std::vector<std::int8_t> spans;
-  CoverageMask masks[2 * kSide * kSide];
 };
 
 // Each mask is computed on a box with room around the shape, then cut down
 // to the rows and columns that hold coverage.
-void BuildMask(MaskTable& t, std::vector<size_t>& starts, std::vector<size_t>& spans, int index, int width, int dx,
-               int dy, bool both) {
+MaskStorage BuildMask(CoverageMask& m) {
+  const int width = m.penWidth, dx = m.dx, dy = m.dy;
   const int reach = width / 2 + 2;
   const int left = std::min(0, dx) - reach, top = std::min(0, dy) - reach;
   const int bw = std::abs(dx) + 2 * reach + 1, bh = std::abs(dy) + 2 * reach + 1;
@@ -290,7 +294,7 @@ void BuildMask(MaskTable& t, std::vector<size_t>& starts, std::vector<size_t>& s
   if (dx == 0 && dy == 0)
     AddDiscCoverage(w, 0, 0, width);
   else
-    AddSegmentCoverage(w, 0, 0, dx, dy, width, true, both);
+    AddSegmentCoverage(w, 0, 0, dx, dy, width, true, m.bothDiscs);
   int x0 = bw, x1 = -1, y0 = bh, y1 = -1;
   for (int y = 0; y < bh; ++y) {
     if (lo[static_cast<size_t>(y)] > hi[static_cast<size_t>(y)]) continue;
@@ -299,51 +303,65 @@ void BuildMask(MaskTable& t, std::vector<size_t>& starts, std::vector<size_t>& s
     x0 = std::min(x0, lo[static_cast<size_t>(y)]);
     x1 = std::max(x1, hi[static_cast<size_t>(y)]);
   }
-  if (x0 > x1) return;
-  CoverageMask& m = t.masks[index];
-  starts[static_cast<size_t>(index)] = t.samples.size();
-  spans[static_cast<size_t>(index)] = t.spans.size();
+  MaskStorage out;
+  if (x0 > x1) {
+    m.width = m.height = m.stride = 0;
+    return out;
+  }
   m.left = left + x0;
   m.top = top + y0;
   m.width = x1 - x0 + 1;
   m.height = y1 - y0 + 1;
   m.stride = (m.width + 7) / 8 * 8;
+  out.samples.reserve(static_cast<size_t>(m.stride * m.height));
   for (int y = y0; y <= y1; ++y) {
     int rowLo = m.width, rowHi = -1;
     for (int x = x0; x < x0 + m.stride; ++x) {
       const std::uint64_t bits = x <= x1 ? samples[static_cast<size_t>(y * stride + x)] : 0;
-      t.samples.push_back(bits);
+      out.samples.push_back(bits);
       if (bits != 0) {
         rowLo = std::min(rowLo, x - x0);
         rowHi = x - x0;
       }
     }
-    t.spans.push_back(static_cast<std::int8_t>(rowLo));
-    t.spans.push_back(static_cast<std::int8_t>(rowHi));
+    out.spans.push_back(static_cast<std::int8_t>(rowLo));
+    out.spans.push_back(static_cast<std::int8_t>(rowHi));
   }
+  return out;
 }
 
-std::unique_ptr<MaskTable> BuildTable(int width) {
+std::unique_ptr<MaskTable> MakeTable(int width) {
   auto t = std::make_unique<MaskTable>();
-  std::vector<size_t> starts(2 * kSide * kSide, 0), spans(2 * kSide * kSide, 0);
   for (int both = 0; both < 2; ++both)
     for (int dy = -kStampReach; dy <= kStampReach; ++dy)
-      for (int dx = -kStampReach; dx <= kStampReach; ++dx)
-        BuildMask(*t, starts, spans, both * kSide * kSide + (dy + kStampReach) * kSide + dx + kStampReach, width,
-                  dx, dy, both != 0);
-  for (int i = 0; i < 2 * kSide * kSide; ++i) {
-    t->masks[i].samples = t->samples.data() + starts[static_cast<size_t>(i)];
-    t->masks[i].spans = t->spans.data() + spans[static_cast<size_t>(i)];
-  }
+      for (int dx = -kStampReach; dx <= kStampReach; ++dx) {
+        CoverageMask& m = t->masks[both * kSide * kSide + (dy + kStampReach) * kSide + dx + kStampReach];
+        m.penWidth = width;
+        m.dx = dx;
+        m.dy = dy;
+        m.bothDiscs = both != 0;
+      }
   return t;
 }
 
 }  // namespace
 
+void ComputeSmoothMask(const CoverageMask& mask) {
+  // The tables are the process's own and live until it ends, as do the
+  // masks' rows; the mask is filled in here once, where it stands.
+  static std::vector<std::unique_ptr<MaskStorage>> storage;
+  static const std::uint64_t kNoSamples[1] = {0};
+  auto& m = const_cast<CoverageMask&>(mask);
+  auto kept = std::make_unique<MaskStorage>(BuildMask(m));
+  m.spans = kept->spans.data();
+  m.samples = kept->samples.empty() ? kNoSamples : kept->samples.data();
+  storage.push_back(std::move(kept));
+}
+
 const CoverageMask* SmoothStampTable(int width) {
   if (width < 1 || width > kSmoothTableWidths) return nullptr;
   static std::unique_ptr<MaskTable> tables[kSmoothTableWidths + 1];
   std::unique_ptr<MaskTable>& t = tables[width];
-  if (t == nullptr) t = BuildTable(width);
+  if (t == nullptr) t = MakeTable(width);
   return t->masks;
 }

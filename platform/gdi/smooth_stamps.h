@@ -22,9 +22,20 @@ struct CoverageMask {
   int left = 0, top = 0;      // of the box, relative to the segment's start pixel
   int width = 0, height = 0;  // of the box
   int stride = 0;             // cells per row: width rounded up to a multiple of 8, empty beyond
-  const std::uint64_t* samples = nullptr;  // rows of `stride` sample sets
+  const std::uint64_t* samples = nullptr;  // rows of `stride` sample sets; null until computed
   const std::int8_t* spans = nullptr;      // per row its first and last cell with samples
+  // What the mask is of, for computing it the first time it is asked for.
+  int penWidth = 0, dx = 0, dy = 0;
+  bool bothDiscs = false;
 };
+
+// Computes a table's mask when it is first used: a short program (an export,
+// the first paint) pays only for the segments its ink has.
+void ComputeSmoothMask(const CoverageMask& m);
+inline const CoverageMask& Ready(const CoverageMask& m) {
+  if (m.samples == nullptr) ComputeSmoothMask(m);
+  return m;
+}
 
 // Pens up to this width have tables; segments within kStampReach
 // (raster_stamps.h) in both directions are in them.
