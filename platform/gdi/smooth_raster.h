@@ -1,8 +1,9 @@
 // The smooth mode of the raster engine: the pen's shapes (a disc on every
 // vertex and a body along every segment, a one-pixel-wide one for thin pens)
-// with the exact share of every pixel they cover, blended once per pixel over
-// what lies under them. The shapes of one polyline are united first, so that
-// where they overlap a pixel is not darkened twice.
+// with the share of every pixel they cover (its exact area, to a 64th),
+// blended once per pixel over what lies under them. The shapes of one
+// polyline are united first, so that where they overlap a pixel is neither
+// darkened twice nor left lighter than their union.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +34,9 @@ class SmoothRasterizer {
  private:
   void AddShapes(CoverageWindow& w, const POINT* points, int count, std::int64_t ox, std::int64_t oy, int width,
                  const CoverageMask* table, std::int64_t bottom);
+  // The same where every mask of the table lies inside the window.
+  void AddMasksInside(CoverageWindow& w, const POINT* points, int count, std::int64_t ox, std::int64_t oy,
+                      int width, const CoverageMask* table);
   void Blend(const CoverageWindow& w);
 
   PixelSurface m_surface;

@@ -3,6 +3,8 @@
 // the bar, the OK button; strings and full screen.
 #include <QAction>
 #include <QMenu>
+#include <QIcon>
+#include <QImage>
 #include <QMetaObject>
 #include <QToolButton>
 #include <algorithm>
@@ -203,9 +205,11 @@ TEST_F(CommandBarTest, TheDoneButtonSendsOkToTheFrame) {
   EXPECT_FALSE(bar().ClickButtonForTesting(IDOK));
 }
 
-// However narrow the window, the OK button stays whole inside the bar; the
-// other buttons make room by narrowing without overlapping each other.
-TEST_F(CommandBarTest, TheDoneButtonFitsInANarrowWindow) {
+// However narrow the window, the OK button stays whole at the right end of the
+// bar's first row, and every other button stays whole and reachable: first
+// they narrow, then those that do not fit go on to a second row, which the
+// frame makes room for.
+TEST_F(CommandBarTest, EveryButtonStaysWholeInANarrowWindow) {
   SHDoneButton(pFrame->GetActiveView(), SHDB_SHOW);
   QWidget* host = bar().GetHostWidget();
   QToolButton* ok = nullptr;
@@ -222,27 +226,37 @@ TEST_F(CommandBarTest, TheDoneButtonFitsInANarrowWindow) {
   ASSERT_NE(ok, nullptr);
   ASSERT_EQ(others.size(), 6u);  // New, two menus, three images
   const int cxOk = ok->sizeHint().width();
+  const int cyRow = ok->height();
   const struct {
     int width;
     bool bOthersWhole;  // no button needs to give way
-  } cases[] = {{natural + cxOk + 40, true}, {natural + cxOk - 8, true}, {natural / 2, false}};
+    int rows;
+  } cases[] = {{natural + cxOk + 40, true, 1}, {natural + cxOk - 8, false, 1}, {natural / 2 + cxOk, false, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.width);
     pFrame->MoveWindow(0, 0, c.width, 300);
     CRect rc;
     bar().GetClientRect(&rc);
     ASSERT_EQ(rc.Width(), c.width);
-    EXPECT_EQ(ok->geometry(), QRect(c.width - cxOk, 0, cxOk, bar().GetBarHeight()));
-    std::sort(others.begin(), others.end(), [](QToolButton* a, QToolButton* b) { return a->x() < b->x(); });
+    EXPECT_EQ(bar().GetBarHeight(), c.rows * cyRow);
+    EXPECT_EQ(rc.Height(), c.rows * cyRow);
+    EXPECT_EQ(ok->geometry(), QRect(c.width - cxOk, 0, cxOk, cyRow));
     for (size_t i = 0; i < others.size(); ++i) {
-      EXPECT_GE(others[i]->width(), others[i]->text().isEmpty() ? 23 : 10);
-      if (i > 0) {
-        EXPECT_GE(others[i]->x(), others[i - 1]->geometry().right() + 1);
+      const QRect r = others[i]->geometry();
+      EXPECT_TRUE(QRect(0, 0, c.width, c.rows * cyRow).contains(r)) << i;
+      EXPECT_FALSE(r.intersects(ok->geometry())) << i;
+      EXPECT_GE(r.width(), others[i]->text().isEmpty() ? 23 : 10);
+      if (c.bOthersWhole && !others[i]->text().isEmpty()) {
+        EXPECT_EQ(r.width(), others[i]->sizeHint().width());
+      }
+      for (size_t j = 0; j < i; ++j) {
+        EXPECT_FALSE(r.intersects(others[j]->geometry())) << i << " and " << j;
       }
     }
-    if (c.bOthersWhole) {
-      EXPECT_LE(others.back()->geometry().right(), ok->x() - 1);
-    }
+    // The note view starts below the last row.
+    CRect rcView;
+    pFrame->GetActiveView()->GetWindowRect(&rcView);
+    EXPECT_EQ(rcView.top, c.rows * cyRow);
   }
 }
 
@@ -253,6 +267,40 @@ TEST_F(CommandBarTest, FullScreenMarksTheTopLevelWindow) {
   EXPECT_TRUE(IsFullScreenWindow(pView));
   EXPECT_TRUE(SHFullScreen(pFrame, SHFS_SHOWTASKBAR | SHFS_SHOWSIPBUTTON | SHFS_SHOWSTARTICON));
   EXPECT_FALSE(IsFullScreenWindow(pFrame));
+}
+
+// The button's icon holds the 2x picture beside the 1x one only when the
+// twin strip is exactly twice the size; its pixels are the strip's own.
+TEST_F(CommandBarTest, ImageButtonsTakeTheTwiceSizePictureWhenItFits) {
+  const struct {
+    int cx2x, cy2x;  // the twin strip; 0 for none
+    bool bTaken;
+  } cases[] = {{0, 0, false}, {96, 30, true}, {96, 32, false}, {48, 15, false}};
+  for (const auto& c : cases) {
+    // Each image of the 2x strip has its own colour, so a wrong cut shows.
+    if (c.cx2x > 0) {
+      BitmapResource twin{c.cx2x, c.cy2x, std::vector<std::uint32_t>(size_t(c.cx2x * c.cy2x))};
+      for (int i = 0; i < c.cx2x * c.cy2x; ++i) twin.pixels[size_t(i)] = 0xFF000000u | std::uint32_t(i % c.cx2x / 32 + 1);
+      RegisterBitmapResource2x(kToolBar, std::move(twin));
+    }
+    ASSERT_TRUE(bar().LoadToolBar(kToolBar));
+    std::vector<QToolButton*> images;
+    for (QToolButton* b : pFrame->GetHostWidget()->findChildren<QToolButton*>()) {
+      if (!b->icon().isNull()) images.push_back(b);
+    }
+    std::sort(images.begin(), images.end(), [](QToolButton* a, QToolButton* b) { return a->x() < b->x(); });
+    ASSERT_EQ(images.size(), 3u);
+    for (size_t n = 0; n < images.size(); ++n) {
+      const QList<QSize> sizes = images[n]->icon().availableSizes();
+      EXPECT_EQ(sizes.contains(QSize(32, 30)), c.bTaken) << c.cx2x << " x " << c.cy2x;
+      EXPECT_TRUE(sizes.contains(QSize(16, 15)));
+      if (c.bTaken) {
+        const QImage twice = images[n]->icon().pixmap(QSize(16, 15), 2.0).toImage();
+        ASSERT_EQ(twice.size(), QSize(32, 30));
+        EXPECT_EQ(twice.pixel(31, 29), 0xFF000000u | std::uint32_t(n + 1)) << "image " << n;
+      }
+    }
+  }
 }
 
 using StringsTest = WindowsTest;
