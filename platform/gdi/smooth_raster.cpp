@@ -100,7 +100,7 @@ void SmoothRasterizer::Polyline(const POINT* points, int count, std::int64_t ox,
     s.lo.assign(h, INT_MAX);
     s.hi.assign(h, INT_MIN);
   }
-  const CoverageMask* table = SmoothStampTable(width);
+  SmoothMasks* table = SmoothStampTable(width);
   for (std::int64_t top = t; top < b; top += bandRows) {
     const std::int64_t bottom = std::min(b, top + bandRows);
     CoverageWindow win{s.cover.data(), l, top, static_cast<int>(w), static_cast<int>(bottom - top), s.lo.data(),
@@ -111,7 +111,7 @@ void SmoothRasterizer::Polyline(const POINT* points, int count, std::int64_t ox,
 }
 
 void SmoothRasterizer::AddShapes(CoverageWindow& win, const POINT* points, int count, std::int64_t ox,
-                                 std::int64_t oy, int width, const CoverageMask* table, std::int64_t b) {
+                                 std::int64_t oy, int width, SmoothMasks* table, std::int64_t b) {
   const bool thin = width == 1;
   const std::int64_t reach = width / 2 + 2;
   const std::int64_t l = win.left, r = win.left + win.width, t = win.top;
@@ -147,14 +147,14 @@ void SmoothRasterizer::AddShapes(CoverageWindow& win, const POINT* points, int c
       }
     }
     if (k >= 0)
-      AddMaskCoverage(win, table[starts ? k + kSmoothFirstSegment : k], ax, ay);
+      AddMaskCoverage(win, (*table)[starts ? k + kSmoothFirstSegment : k], ax, ay);
     else
       AddSegmentCoverage(win, ax, ay, bx, by, width, true, starts);
   }
   // A wide pen whose points all coincide draws its disc.
   if (first && !thin) {
     if (table != nullptr)
-      AddMaskCoverage(win, table[kDiscEntry], points[0].x + ox, points[0].y + oy);
+      AddMaskCoverage(win, (*table)[kDiscEntry], points[0].x + ox, points[0].y + oy);
     else
       AddDiscCoverage(win, points[0].x + ox, points[0].y + oy, width);
   }

@@ -11,7 +11,7 @@
 #include "platform/gdi/pixel_surface.h"
 
 struct CoverageWindow;
-struct CoverageMask;
+class SmoothMasks;
 
 // Whether device contexts draw lines of solid pens in this mode; off until
 // the program chooses it. Straight lines along a row or a column drawn with
@@ -32,7 +32,7 @@ class SmoothRasterizer {
 
  private:
   void AddShapes(CoverageWindow& w, const POINT* points, int count, std::int64_t ox, std::int64_t oy, int width,
-                 const CoverageMask* table, std::int64_t bottom);
+                 SmoothMasks* table, std::int64_t bottom);
   void Blend(const CoverageWindow& w);
 
   PixelSurface m_surface;

@@ -236,27 +236,25 @@ double ThinJointArea(double dx1, double dy1, double dx2, double dy2, int px, int
   return UnionPixelArea(pieces, n, 0.5, px, py);
 }
 
-
-// The segments with the disc at their end, then the same with discs at
-// both ends (the first segment of a line).
-struct MaskTable {
-  std::vector<std::uint8_t> pool;
-  CoverageMask masks[2 * kSide * kSide];
-};
+}  // namespace
 
 // Each mask is computed on a box with room around the shape, then cut down
-// to the rows and columns that hold coverage.
-void BuildMask(MaskTable& t, std::vector<size_t>& starts, int index, int width, int dx, int dy, bool both) {
-  const int reach = width / 2 + 2;
+// to the rows and columns that hold coverage. The entries are the segments
+// with the disc at their end, then the same with discs at both ends.
+void SmoothMasks::Build(int index) {
+  const bool both = index >= kSmoothFirstSegment;
+  const int k = both ? index - kSmoothFirstSegment : index;
+  const int dx = k % kSide - kStampReach, dy = k / kSide - kStampReach;
+  const int reach = m_width / 2 + 2;
   const int left = std::min(0, dx) - reach, top = std::min(0, dy) - reach;
   const int bw = std::abs(dx) + 2 * reach + 1, bh = std::abs(dy) + 2 * reach + 1;
   std::vector<std::uint8_t> cover(static_cast<size_t>(bw * bh), 0);
   std::vector<int> lo(static_cast<size_t>(bh), bw), hi(static_cast<size_t>(bh), -1);
   CoverageWindow w{cover.data(), left, top, bw, bh, lo.data(), hi.data()};
   if (dx == 0 && dy == 0)
-    AddDiscCoverage(w, 0, 0, width);
+    AddDiscCoverage(w, 0, 0, m_width);
   else
-    AddSegmentCoverage(w, 0, 0, dx, dy, width, true, both);
+    AddSegmentCoverage(w, 0, 0, dx, dy, m_width, true, both);
   int x0 = bw, x1 = -1, y0 = bh, y1 = -1;
   for (int y = 0; y < bh; ++y) {
     if (lo[static_cast<size_t>(y)] > hi[static_cast<size_t>(y)]) continue;
@@ -265,30 +263,17 @@ void BuildMask(MaskTable& t, std::vector<size_t>& starts, int index, int width, 
     x0 = std::min(x0, lo[static_cast<size_t>(y)]);
     x1 = std::max(x1, hi[static_cast<size_t>(y)]);
   }
-  CoverageMask& m = t.masks[index];
-  starts[static_cast<size_t>(index)] = t.pool.size();
-  if (x0 > x1) return;
-  m.left = left + x0;
-  m.top = top + y0;
-  m.width = x1 - x0 + 1;
-  m.height = y1 - y0 + 1;
-  for (int y = y0; y <= y1; ++y)
-    t.pool.insert(t.pool.end(), cover.begin() + y * bw + x0, cover.begin() + y * bw + x1 + 1);
+  CoverageMask& m = m_masks[index];
+  if (x0 <= x1) {
+    const int mw = x1 - x0 + 1, mh = y1 - y0 + 1;
+    auto bytes = std::make_unique<std::uint8_t[]>(static_cast<size_t>(mw * mh));
+    for (int y = y0; y <= y1; ++y)
+      std::copy(cover.begin() + y * bw + x0, cover.begin() + y * bw + x1 + 1, bytes.get() + (y - y0) * mw);
+    m = CoverageMask{left + x0, top + y0, mw, mh, bytes.get()};
+    m_cover[index] = std::move(bytes);
+  }
+  m_built[index] = true;
 }
-
-std::unique_ptr<MaskTable> BuildTable(int width) {
-  auto t = std::make_unique<MaskTable>();
-  std::vector<size_t> starts(2 * kSide * kSide, 0);
-  for (int both = 0; both < 2; ++both)
-    for (int dy = -kStampReach; dy <= kStampReach; ++dy)
-      for (int dx = -kStampReach; dx <= kStampReach; ++dx)
-        BuildMask(*t, starts, both * kSide * kSide + (dy + kStampReach) * kSide + dx + kStampReach, width, dx, dy,
-                  both != 0);
-  for (int i = 0; i < 2 * kSide * kSide; ++i) t->masks[i].cover = t->pool.data() + starts[static_cast<size_t>(i)];
-  return t;
-}
-
-}  // namespace
 
 const std::uint8_t* ThinJointPatch(int k1, int k2) {
   // Filled entry by entry as drawing meets them: byte 9 tells a computed one.
@@ -310,10 +295,10 @@ void ThinJointPatchOf(double dx1, double dy1, double dx2, double dy2, std::uint8
     for (int x = -1; x <= 1; ++x) patch[(y + 1) * 3 + x + 1] = ToByte(ThinJointArea(dx1, dy1, dx2, dy2, x, y));
 }
 
-const CoverageMask* SmoothStampTable(int width) {
+SmoothMasks* SmoothStampTable(int width) {
   if (width < 1 || width > kSmoothTableWidths) return nullptr;
-  static std::unique_ptr<MaskTable> tables[kSmoothTableWidths + 1];
-  std::unique_ptr<MaskTable>& t = tables[width];
-  if (t == nullptr) t = BuildTable(width);
-  return t->masks;
+  static std::unique_ptr<SmoothMasks> tables[kSmoothTableWidths + 1];
+  std::unique_ptr<SmoothMasks>& t = tables[width];
+  if (t == nullptr) t = std::make_unique<SmoothMasks>(width);
+  return t.get();
 }

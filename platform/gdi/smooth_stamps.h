@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/gdi/raster_stamps.h"
 
@@ -19,11 +20,31 @@ struct CoverageMask {
 inline constexpr int kSmoothTableWidths = 32;
 inline constexpr int kSmoothFirstSegment = (2 * kStampReach + 1) * (2 * kStampReach + 1);
 
-// The table of a width (1 for thin pens), indexed as StampIndex with the
-// (0, 0) entry the disc; null for widths outside the tables. Behind these
-// entries follow the same segments with a disc at their start too, for the
-// first segment of a line: index + kSmoothFirstSegment.
-const CoverageMask* SmoothStampTable(int width);
+// The masks of one width (1 for thin pens), indexed as StampIndex with the
+// (0, 0) entry the disc. Behind these entries follow the same segments with
+// a disc at their start too, for the first segment of a line: index +
+// kSmoothFirstSegment. Each mask is computed the first time it is asked for:
+// a page uses a small part of the table, and every export is a process of
+// its own that would otherwise compute all of it.
+class SmoothMasks {
+ public:
+  explicit SmoothMasks(int width) : m_width(width) {}
+  const CoverageMask& operator[](int index) {
+    if (!m_built[index]) Build(index);
+    return m_masks[index];
+  }
+
+ private:
+  void Build(int index);
+
+  int m_width;
+  CoverageMask m_masks[2 * kSmoothFirstSegment];
+  std::unique_ptr<std::uint8_t[]> m_cover[2 * kSmoothFirstSegment];
+  bool m_built[2 * kSmoothFirstSegment] = {};
+};
+
+// The masks of a width; null for widths outside the tables.
+SmoothMasks* SmoothStampTable(int width);
 
 // Where a thin line turns, the pixels around the vertex are shared between
 // the two segments' bodies, each covering part of a pixel the other covers
