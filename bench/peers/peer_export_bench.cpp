@@ -20,7 +20,15 @@
 
 namespace {
 
-std::string Folder() { return (std::filesystem::temp_directory_path() / "scrivlet-peer-bench").string(); }
+// In memory where the system has such a folder: our exports go through the
+// safe writer, whose flush to a disk shared with other work can take
+// hundreds of milliseconds that tell nothing about either program.
+std::string Folder() {
+  std::error_code ec;
+  const std::filesystem::path shm = "/dev/shm";
+  const std::filesystem::path base = std::filesystem::is_directory(shm, ec) ? shm : std::filesystem::temp_directory_path();
+  return (base / "scrivlet-peer-bench").string();
+}
 
 const PeerFiles& Dense() {
   static const PeerFiles files = WriteDensePage(Folder());

@@ -98,11 +98,14 @@ struct RowSource {
 
 void FillFromSurface(const void* context, int y, png_bytep row) {
   const auto& s = *static_cast<const PixelSurface*>(context);
+  const std::uint8_t* in = s.Row(y);
+  const bool is565 = s.format == PixelFormat::Rgb565BottomUp;
   for (int x = 0; x < s.width; ++x) {
-    const std::uint32_t c = ReadPixel(s, x, y);
-    row[3 * x] = static_cast<png_byte>(c & 0xFF);
-    row[3 * x + 1] = static_cast<png_byte>((c >> 8) & 0xFF);
-    row[3 * x + 2] = static_cast<png_byte>((c >> 16) & 0xFF);
+    const std::uint32_t xrgb = is565 ? Rgb565ToXrgb(reinterpret_cast<const std::uint16_t*>(in)[x])
+                                     : reinterpret_cast<const std::uint32_t*>(in)[x];
+    row[3 * x] = static_cast<png_byte>((xrgb >> 16) & 0xFF);
+    row[3 * x + 1] = static_cast<png_byte>((xrgb >> 8) & 0xFF);
+    row[3 * x + 2] = static_cast<png_byte>(xrgb & 0xFF);
   }
 }
 

@@ -34,6 +34,9 @@ constexpr int kDiscEntry = kStampReach * (2 * kStampReach + 1) + kStampReach;
 
 bool g_smoothInk = false;
 
+// Bytes behind the coverage cells, for masks united 16 cells at a time.
+constexpr int kCoverSlack = 16;
+
 // Coverage cells gathered at most at once.
 constexpr std::int64_t kBandCells = std::int64_t(1) << 20;
 
@@ -95,7 +98,7 @@ void SmoothRasterizer::Polyline(const POINT* points, int count, std::int64_t ox,
   const auto w = static_cast<size_t>(r - l);
   const std::int64_t bandRows = std::max<std::int64_t>(1, std::min<std::int64_t>(b - t, kBandCells / static_cast<std::int64_t>(w)));
   const auto h = static_cast<size_t>(bandRows);
-  if (s.cover.size() < w * h) s.cover.assign(w * h, 0);
+  if (s.cover.size() < w * h + kCoverSlack) s.cover.assign(w * h + kCoverSlack, 0);
   if (s.lo.size() < h) {
     s.lo.assign(h, INT_MAX);
     s.hi.assign(h, INT_MIN);
@@ -104,7 +107,7 @@ void SmoothRasterizer::Polyline(const POINT* points, int count, std::int64_t ox,
   for (std::int64_t top = t; top < b; top += bandRows) {
     const std::int64_t bottom = std::min(b, top + bandRows);
     CoverageWindow win{s.cover.data(), l, top, static_cast<int>(w), static_cast<int>(bottom - top), s.lo.data(),
-                       s.hi.data()};
+                       s.hi.data(), kCoverSlack};
     AddShapes(win, points, count, ox, oy, width, table, bottom);
     Blend(win);
   }

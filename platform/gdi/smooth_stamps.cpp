@@ -6,6 +6,10 @@
 #include <memory>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/gdi/area_coverage.h"
 #include "platform/gdi/raster_stamps.h"
 
@@ -212,8 +216,25 @@ void AddMaskCoverage(CoverageWindow& w, const CoverageMask& m, std::int64_t ax, 
   if (c0 >= c1 || r0 >= r1) return;
   const int n = static_cast<int>(c1 - c0);
   const int lo = static_cast<int>(c0 - w.left), hi = lo + n - 1;
-  const std::uint8_t* src = m.cover + (r0 - top) * m.width + (c0 - left);
-  for (std::int64_t y = r0; y < r1; ++y, src += m.width) {
+  const std::uint8_t* src = m.cover + (r0 - top) * m.stride + (c0 - left);
+#if defined(__SSE2__)
+  // The zeros after each row leave the cells beyond it as they are.
+  if (m.padded && w.slack >= 16 && c0 == left && c1 == left + m.width) {
+    const int groups = m.stride / 16;
+    for (std::int64_t y = r0; y < r1; ++y, src += m.stride) {
+      const int row = static_cast<int>(y - w.top);
+      std::uint8_t* dst = w.cover + static_cast<std::ptrdiff_t>(row) * w.width + lo;
+      for (int g = 0; g < groups; ++g) {
+        auto* d = reinterpret_cast<__m128i*>(dst + 16 * g);
+        const auto* a = reinterpret_cast<const __m128i*>(src + 16 * g);
+        _mm_storeu_si128(d, _mm_max_epu8(_mm_loadu_si128(d), _mm_loadu_si128(a)));
+      }
+      w.Mark(row, lo, hi);
+    }
+    return;
+  }
+#endif
+  for (std::int64_t y = r0; y < r1; ++y, src += m.stride) {
     const int row = static_cast<int>(y - w.top);
     MaxInto(w.cover + static_cast<std::ptrdiff_t>(row) * w.width + lo, src, n);
     w.Mark(row, lo, hi);
@@ -221,7 +242,7 @@ void AddMaskCoverage(CoverageWindow& w, const CoverageMask& m, std::int64_t ax, 
 }
 
 void AddPatchCoverage(CoverageWindow& w, const std::uint8_t* patch, std::int64_t cx, std::int64_t cy) {
-  const CoverageMask m{-1, -1, 3, 3, patch};
+  const CoverageMask m{-1, -1, 3, 3, patch, 3};
   AddMaskCoverage(w, m, cx, cy);
 }
 
@@ -265,11 +286,11 @@ void SmoothMasks::Build(int index) {
   }
   CoverageMask& m = m_masks[index];
   if (x0 <= x1) {
-    const int mw = x1 - x0 + 1, mh = y1 - y0 + 1;
-    auto bytes = std::make_unique<std::uint8_t[]>(static_cast<size_t>(mw * mh));
+    const int mw = x1 - x0 + 1, mh = y1 - y0 + 1, stride = (mw + 15) / 16 * 16;
+    auto bytes = std::make_unique<std::uint8_t[]>(static_cast<size_t>(stride * mh));  // zeroed
     for (int y = y0; y <= y1; ++y)
-      std::copy(cover.begin() + y * bw + x0, cover.begin() + y * bw + x1 + 1, bytes.get() + (y - y0) * mw);
-    m = CoverageMask{left + x0, top + y0, mw, mh, bytes.get()};
+      std::copy(cover.begin() + y * bw + x0, cover.begin() + y * bw + x1 + 1, bytes.get() + (y - y0) * stride);
+    m = CoverageMask{left + x0, top + y0, mw, mh, bytes.get(), stride, true};
     m_cover[index] = std::move(bytes);
   }
   m_built[index] = true;

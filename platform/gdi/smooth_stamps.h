@@ -11,8 +11,12 @@
 
 struct CoverageMask {
   int left = 0, top = 0;     // of the box, relative to the segment's start pixel
-  int width = 0, height = 0; // of the box; rows of `width` bytes
+  int width = 0, height = 0; // of the box
   const std::uint8_t* cover = nullptr;
+  int stride = 0;            // bytes from a row to the next, width or more
+  // Each row is followed by zeros up to the stride, a multiple of 16, so that
+  // whole 16-byte groups can be united into a window.
+  bool padded = false;
 };
 
 // Pens up to this width have tables; segments within kStampReach
@@ -39,7 +43,7 @@ class SmoothMasks {
 
   int m_width;
   CoverageMask m_masks[2 * kSmoothFirstSegment];
-  std::unique_ptr<std::uint8_t[]> m_cover[2 * kSmoothFirstSegment];
+  std::unique_ptr<std::uint8_t[]> m_cover[2 * kSmoothFirstSegment];  // padded rows
   bool m_built[2 * kSmoothFirstSegment] = {};
 };
 
@@ -65,6 +69,8 @@ struct CoverageWindow {
   int width, height;
   int* spanLo;  // per row, relative to left; lo > hi when the row is untouched
   int* spanHi;
+  // Bytes after the last cell that may be read and written back unchanged.
+  int slack = 0;
 
   void Mark(int row, int lo, int hi) {
     if (lo < spanLo[row]) spanLo[row] = lo;
@@ -79,5 +85,7 @@ void AddSegmentCoverage(CoverageWindow& w, std::int64_t ax, std::int64_t ay, std
                         int width, bool endDisc, bool startDisc);
 // The 3 x 3 patch centred on (cx, cy).
 void AddPatchCoverage(CoverageWindow& w, const std::uint8_t* patch, std::int64_t cx, std::int64_t cy);
-// A mask from the tables with the segment's start at (ax, ay).
+// A mask from the tables with the segment's start at (ax, ay); a padded one
+// wholly inside the window's columns goes 16 cells at a time when the window
+// has 16 bytes of slack.
 void AddMaskCoverage(CoverageWindow& w, const CoverageMask& m, std::int64_t ax, std::int64_t ay);
