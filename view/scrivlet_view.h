@@ -108,6 +108,9 @@ class CScrivletView : public CScrollView {
 
   // Zoom, fit and scrolling.
   void SetZoom(double dZoom, int nScrollX, int nScrollY);
+  // A zoom the user chose (a zoom command, a fit, the wheel, a pinch): the
+  // note keeps the position it scrolled to, as it keeps a scrolled one.
+  void ChooseZoom(double dZoom, Point scroll);
   void ZoomAboutCentre(double dZoom);
   void FitWidth();
   void FitHeight();

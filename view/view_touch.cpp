@@ -83,8 +83,7 @@ void CScrivletView::ZoomAboutPoint(double dZoom, CPoint about) {
   const double y = (double(m_ptScroll.y) + about.y) / m_dZoom;
   const double sx = std::clamp(x * newZoom - about.x, -2e9, 2e9);
   const double sy = std::clamp(y * newZoom - about.y, -2e9, 2e9);
-  SetZoom(newZoom, int(std::lround(sx)), int(std::lround(sy)));
-  GetNote().m_ptViewScroll = Point{m_ptScroll.x, m_ptScroll.y};
+  ChooseZoom(newZoom, Point{int(std::lround(sx)), int(std::lround(sy))});
 }
 
 void CScrivletView::SetRedoAside() {

@@ -60,10 +60,13 @@ void CScrivletView::SetZoom(double dZoom, int nScrollX, int nScrollY) {
   GetNote().m_dViewZoom = m_dZoom;
 }
 
-void CScrivletView::ZoomAboutCentre(double dZoom) {
-  const Point scroll = ZoomAboutCentreScroll(Point{m_ptScroll.x, m_ptScroll.y}, ToSize(m_sizeClient),
-                                             m_dZoom, dZoom);
+void CScrivletView::ChooseZoom(double dZoom, Point scroll) {
   SetZoom(dZoom, scroll.x, scroll.y);
+  GetNote().m_ptViewScroll = Point{m_ptScroll.x, m_ptScroll.y};
+}
+
+void CScrivletView::ZoomAboutCentre(double dZoom) {
+  ChooseZoom(dZoom, ZoomAboutCentreScroll(Point{m_ptScroll.x, m_ptScroll.y}, ToSize(m_sizeClient), m_dZoom, dZoom));
 }
 
 DoublePoint CScrivletView::CentreNotePoint() const {
@@ -83,7 +86,7 @@ void CScrivletView::FitWidth() {
   GetNote().GetExtent(extent);
   const ZoomScroll fit =
       FitWidthZoom(extent, ToSize(m_sizeClient), m_dZoom, Point{m_ptScroll.x, m_ptScroll.y});
-  SetZoom(fit.zoom, fit.scroll.x, fit.scroll.y);
+  ChooseZoom(fit.zoom, fit.scroll);
 }
 
 void CScrivletView::FitHeight() {
@@ -91,14 +94,14 @@ void CScrivletView::FitHeight() {
   GetNote().GetExtent(extent);
   const ZoomScroll fit =
       FitHeightZoom(extent, ToSize(m_sizeClient), m_dZoom, Point{m_ptScroll.x, m_ptScroll.y});
-  SetZoom(fit.zoom, fit.scroll.x, fit.scroll.y);
+  ChooseZoom(fit.zoom, fit.scroll);
 }
 
 void CScrivletView::FitAll() {
   Size extent;
   GetNote().GetExtent(extent);
   const ZoomScroll fit = FitAllZoom(extent, ToSize(m_sizeClient));
-  SetZoom(fit.zoom, fit.scroll.x, fit.scroll.y);
+  ChooseZoom(fit.zoom, fit.scroll);
 }
 
 void CScrivletView::FitSelection() {
@@ -110,7 +113,7 @@ void CScrivletView::FitSelection() {
                    m_pSelection->OuterBottom()};
   ZoomScroll fit;
   if (FitSelectionZoom(outer, ToSize(m_sizeClient), fit)) {
-    SetZoom(fit.zoom, fit.scroll.x, fit.scroll.y);
+    ChooseZoom(fit.zoom, fit.scroll);
   }
 }
 

@@ -28,6 +28,11 @@ WndHost::WndHost(CWnd* pWnd, QWidget* pParent) : QWidget(pParent), m_pWnd(pWnd) 
   // does arrive, to know that the stylus is near; it never writes.
   setMouseTracking(false);
   setTabletTracking(true);
+  // Qt folds queued pointer and tablet moves into the last one (and turns
+  // that on itself for X11 when the application starts); a fast stroke would
+  // lose the points between. Every sample reaches the window as its own move.
+  QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
+  QCoreApplication::setAttribute(Qt::AA_CompressTabletEvents, false);
   PenPresence::Instance().Add(this);
 }
 

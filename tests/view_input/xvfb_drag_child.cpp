@@ -65,16 +65,42 @@ int RunShown(CMainFrame& frame, CScrivletView& view, QWidget& host) {
     return 8;
   }
 
-  const auto* stroke = dynamic_cast<const Stroke*>(note.m_pLast);
-  std::printf("captured");
-  stroke->ForEachPoint([](const Point& p) { std::printf(" %d,%d", p.x, p.y); });
-  std::printf("\ndragged");
-  for (const QPoint& p : drag) {
-    const Point n = ClientToNote(Point{p.x(), p.y()}, Point{view.m_ptScroll.x, view.m_ptScroll.y},
-                                 view.m_dZoom);
-    std::printf(" %d,%d", n.x, n.y);
+  auto print = [&](const char* captured, const char* dragged, const std::vector<QPoint>& path) {
+    const auto* stroke = dynamic_cast<const Stroke*>(note.m_pLast);
+    std::printf("%s", captured);
+    stroke->ForEachPoint([](const Point& p) { std::printf(" %d,%d", p.x, p.y); });
+    std::printf("\n%s", dragged);
+    for (const QPoint& p : path) {
+      const Point n = ClientToNote(Point{p.x(), p.y()}, Point{view.m_ptScroll.x, view.m_ptScroll.y},
+                                   view.m_dZoom);
+      std::printf(" %d,%d", n.x, n.y);
+    }
+    std::printf("\n");
+  };
+  print("captured", "dragged", drag);
+
+  // A fast hand: the moves queue up while the program is busy and arrive
+  // together; each must still become a point of its own.
+  const std::vector<QPoint> burst = {{80, 300}, {120, 340}, {160, 300}, {200, 340}, {240, 300}, {280, 340}};
+  const QPoint first = global(burst[0]);
+  Xdotool("mousemove --sync " + std::to_string(first.x()) + " " + std::to_string(first.y()));
+  PumpUntil([] { return false; });
+  Xdotool("mousedown 1");
+  if (!PumpUntil([&] { return view.m_bPenDown != FALSE; })) {
+    std::fprintf(stderr, "no stylus-down reached the view for the fast stroke\n");
+    return 10;
   }
-  std::printf("\n");
+  std::string moves;
+  for (size_t i = 1; i < burst.size(); ++i) {
+    const QPoint g = global(burst[i]);
+    moves += " mousemove --sync " + std::to_string(g.x()) + " " + std::to_string(g.y());
+  }
+  Xdotool(moves + " mouseup 1");
+  if (!PumpUntil([&] { return view.m_bPenDown == FALSE; })) {
+    std::fprintf(stderr, "no stylus-up reached the view for the fast stroke\n");
+    return 11;
+  }
+  print("fast-captured", "fast-dragged", burst);
   std::fflush(stdout);
   frame.DestroyWindow();
   AfxPumpMessagesForTesting();

@@ -28,6 +28,8 @@ TEST(XvfbDragTest, AMouseDragInTheRealWindowWritesItsPositions) {
   const std::string captured = Field(output, "captured");
   ASSERT_FALSE(captured.empty()) << output;
   EXPECT_EQ(captured, Field(output, "dragged")) << output;
+  // Moves that arrive together are kept one by one, not folded into the last.
+  EXPECT_EQ(Field(output, "fast-captured"), Field(output, "fast-dragged")) << output;
 }
 
 }  // namespace

@@ -163,6 +163,26 @@ TEST_F(ZoomTest, FitSelectionBringsTheLassoToTheWindowCentre) {
   EXPECT_EQ(View().m_ptScroll, (POINT{240, 466}));
 }
 
+// The note keeps the position a zoom command scrolled to, so a note saved
+// after zooming opens where it was left, not at a position of the old zoom.
+TEST_F(ZoomTest, EveryZoomCommandLeavesTheNoteThePositionItShows) {
+  const UINT commands[] = {ID_VIEW_ZOOMIN, ID_VIEW_ZOOM200, ID_VIEW_ZOOMOUT, ID_VIEW_ZOOM100,
+                           ID_VIEW_FITWIDTH, ID_VIEW_FITHEIGHT, ID_VIEW_FITALL, ID_VIEW_FITSELECTION};
+  GiveExtent(TheNote(), 900, 1400);
+  Open();
+  SetClientSize(240, 268);
+  View().m_pSelection = MakeLasso({{400, 600}, {600, 600}, {600, 800}, {400, 800}});
+  for (UINT id : commands) {
+    SCOPED_TRACE(id);
+    // From a scrolled view at 100%, away from where any command lands.
+    View().SetZoom(1.0, 70, 90);
+    TheNote().m_ptViewScroll = Point{70, 90};
+    Command(id);
+    EXPECT_EQ(TheNote().m_ptViewScroll, (Point{View().m_ptScroll.x, View().m_ptScroll.y}));
+    EXPECT_EQ(DeviceScroll(), View().m_ptScroll);
+  }
+}
+
 // Opening a file brings back the zoom and position it was saved with; a
 // position the scroll bars cannot reach becomes the nearest one they can.
 TEST_F(ZoomTest, AReopenedNoteShowsItsKeptZoomAndScroll) {
