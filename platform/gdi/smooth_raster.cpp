@@ -8,6 +8,10 @@
 #include "platform/gdi/raster_stamps.h"
 #include "platform/gdi/smooth_stamps.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // The coverage bytes and row spans of the polyline being drawn; all zero and
@@ -46,6 +50,32 @@ inline bool ZeroEight(const std::uint8_t* p) {
   std::memcpy(&v, p, 8);
   return v == 0;
 }
+
+#if defined(__SSE2__)
+// Mix for four pixels at once in 16-bit lanes (every sum stays below 65536,
+// so the results are Mix's to the bit); a pixel without coverage keeps its
+// word, a covered one gets an opaque alpha, as the one-by-one loop does.
+// ink: the pen's B, G, R and 255 in 16-bit lanes, twice.
+inline void BlendFour(std::uint32_t* px, const std::uint8_t* cells, __m128i ink) {
+  const __m128i zero = _mm_setzero_si128();
+  std::int32_t four;
+  std::memcpy(&four, cells, 4);
+  const __m128i c16 = _mm_unpacklo_epi8(_mm_cvtsi32_si128(four), zero);  // c0..c3, 16-bit
+  const __m128i pairs = _mm_unpacklo_epi16(c16, c16);                      // c0 c0 c1 c1 ...
+  const __m128i cLo = _mm_unpacklo_epi32(pairs, pairs), cHi = _mm_unpackhi_epi32(pairs, pairs);
+  const __m128i full = _mm_set1_epi16(255), half = _mm_set1_epi16(128);
+  const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px));
+  const auto mix = [&](__m128i d, __m128i c) {
+    const __m128i t =
+        _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(ink, c), _mm_mullo_epi16(d, _mm_sub_epi16(full, c))), half);
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+  };
+  __m128i mixed = _mm_packus_epi16(mix(_mm_unpacklo_epi8(dst, zero), cLo), mix(_mm_unpackhi_epi8(dst, zero), cHi));
+  mixed = _mm_or_si128(mixed, _mm_set1_epi32(static_cast<int>(0xFF000000u)));
+  const __m128i bare = _mm_cmpeq_epi32(_mm_unpacklo_epi16(c16, zero), zero);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(px), _mm_or_si128(_mm_and_si128(bare, dst), _mm_andnot_si128(bare, mixed)));
+}
+#endif
 
 }  // namespace
 
@@ -201,7 +231,18 @@ void SmoothRasterizer::Blend(const CoverageWindow& w) {
       }
     } else {
       auto* px = reinterpret_cast<std::uint32_t*>(pixels) + w.left;
-      for (int i = lo; i <= hi; ++i) {
+      int i = lo;
+#if defined(__SSE2__)
+      const auto b = static_cast<short>(m_b), g = static_cast<short>(m_g), r = static_cast<short>(m_r);
+      const __m128i ink = _mm_set_epi16(255, r, g, b, 255, r, g, b);
+      for (; i + 8 <= hi + 1; i += 8) {
+        if (ZeroEight(cells + i)) continue;
+        BlendFour(px + i, cells + i, ink);
+        BlendFour(px + i + 4, cells + i + 4, ink);
+        std::memset(cells + i, 0, 8);
+      }
+#endif
+      for (; i <= hi; ++i) {
         if (i + 8 <= hi + 1 && ZeroEight(cells + i)) {
           i += 7;
           continue;

@@ -219,17 +219,22 @@ void AddMaskCoverage(CoverageWindow& w, const CoverageMask& m, std::int64_t ax, 
   const std::uint8_t* src = m.cover + (r0 - top) * m.stride + (c0 - left);
 #if defined(__SSE2__)
   // The zeros after each row leave the cells beyond it as they are.
+  // The window's fields are read once: the stores could alias them.
   if (m.padded && w.slack >= 16 && c0 == left && c1 == left + m.width) {
-    const int groups = m.stride / 16;
-    for (std::int64_t y = r0; y < r1; ++y, src += m.stride) {
-      const int row = static_cast<int>(y - w.top);
-      std::uint8_t* dst = w.cover + static_cast<std::ptrdiff_t>(row) * w.width + lo;
+    const int groups = m.stride / 16, stride = m.stride, rows = static_cast<int>(r1 - r0);
+    const std::ptrdiff_t width = w.width;
+    const int first = static_cast<int>(r0 - w.top);
+    std::uint8_t* dst = w.cover + first * width + lo;
+    int* spanLo = w.spanLo + first;
+    int* spanHi = w.spanHi + first;
+    for (int k = 0; k < rows; ++k, src += stride, dst += width) {
       for (int g = 0; g < groups; ++g) {
         auto* d = reinterpret_cast<__m128i*>(dst + 16 * g);
         const auto* a = reinterpret_cast<const __m128i*>(src + 16 * g);
         _mm_storeu_si128(d, _mm_max_epu8(_mm_loadu_si128(d), _mm_loadu_si128(a)));
       }
-      w.Mark(row, lo, hi);
+      if (lo < spanLo[k]) spanLo[k] = lo;
+      if (hi > spanHi[k]) spanHi[k] = hi;
     }
     return;
   }
