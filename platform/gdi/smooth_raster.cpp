@@ -138,8 +138,22 @@ void SmoothRasterizer::Polyline(const POINT* points, int count, std::int64_t ox,
     const std::int64_t bottom = std::min(b, top + bandRows);
     CoverageWindow win{s.cover.data(), l, top, static_cast<int>(w), static_cast<int>(bottom - top), s.lo.data(),
                        s.hi.data(), kCoverSlack};
+    PrefetchPixels(l, top, r, bottom);
     AddShapes(win, points, count, ox, oy, width, table, bottom);
     Blend(win);
+  }
+}
+
+// The pixels under a stroke are seldom in the cache, and blending waits for
+// each line of them; asked for before the coverage is gathered, they arrive
+// meanwhile. A box larger than the first-level cache is left to the
+// hardware.
+void SmoothRasterizer::PrefetchPixels(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) const {
+  const std::int64_t bytes = m_surface.format == PixelFormat::Rgb565BottomUp ? 2 : 4;
+  if ((r - l) * (b - t) * bytes > 16384) return;
+  for (std::int64_t y = t; y < b; ++y) {
+    const std::uint8_t* row = m_surface.Row(static_cast<int>(y));
+    for (std::int64_t x = l * bytes; x < r * bytes + 63; x += 64) __builtin_prefetch(row + std::min(x, r * bytes - 1));
   }
 }
 

@@ -34,6 +34,7 @@ class SmoothRasterizer {
   void AddShapes(CoverageWindow& w, const POINT* points, int count, std::int64_t ox, std::int64_t oy, int width,
                  SmoothMasks* table, std::int64_t bottom);
   void Blend(const CoverageWindow& w);
+  void PrefetchPixels(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) const;
 
   PixelSurface m_surface;
   std::int64_t m_cl, m_ct, m_cr, m_cb;
