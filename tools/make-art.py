@@ -2,15 +2,18 @@
 """Draws Scrivlet's toolbar strips and program icon.
 
 Writes app/resources/toolbar128.png (seven 32 x 32 images), toolbar136.png
-(seven 16 x 15 images), scrivlet.svg and scrivlet-<size>.png for the hicolor
-sizes. Only the standard library is used, so the pictures can be redrawn
-anywhere; the build itself uses the committed files and needs no image tools.
+(seven 16 x 15 images), the same pictures as vector drawings (toolbar128.svg,
+toolbar136.svg) and rendered from them at twice the size (toolbar128@2x.png,
+toolbar136@2x.png), scrivlet.svg and scrivlet-<size>.png for the hicolor
+sizes. Apart from rsvg-convert for the @2x strips only the standard library is
+used; the build itself uses the committed files and needs no image tools.
 
     python3 tools/make-art.py [output folder]
 """
 import math
 import os
 import struct
+import subprocess
 import sys
 import zlib
 
@@ -151,12 +154,18 @@ class Pixmap:
             self.px[y][x] = colour
 
     def draw(self, shape, colour, outline="black"):
+        """Fills a shape with a one-pixel outline around it; returns the filled
+        cells, for fill() to stay within."""
         cells = self.mask(shape)
         if outline:
             ring = {(x + dx, y + dy) for x, y in cells for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))}
             self.paint({(x, y) for x, y in ring - cells if 0 <= x < self.w and 0 <= y < self.h}, outline)
         self.paint(cells, colour)
         return cells
+
+    def fill(self, shape, colour, within=None):
+        cells = self.mask(shape)
+        self.paint(cells & within if within is not None else cells, colour)
 
 
 def pen_frame(tip, end):
@@ -212,16 +221,16 @@ def draw_pen(pm, s, body, shade, cap, pencil=False):
     # The outline first, as one piece, then the parts inside it.
     whole = Polygon([at(0, 0), at(cone, -half), at(length, -half), at(length, half), at(cone, half)])
     cells = pm.draw(whole, body)
-    pm.paint(pm.mask(band(cone, length, half * 0.25, half + 1)) & cells, shade)
-    pm.paint(pm.mask(point(cone, half + 1)) & cells, "white" if pencil else "silver")
-    pm.paint(pm.mask(point(cone * 0.45, half * 0.5)) & cells, "black")
+    pm.fill(band(cone, length, half * 0.25, half + 1), shade, cells)
+    pm.fill(point(cone, half + 1), "white" if pencil else "silver", cells)
+    pm.fill(point(cone * 0.45, half * 0.5), "black", cells)
     if pencil:
-        pm.paint(pm.mask(band(length - 2.6 * s, length - 1.3 * s, -half - 1, half + 1)) & cells, "silver")
-        pm.paint(pm.mask(band(length - 1.3 * s, length + 1, -half - 1, half + 1)) & cells, cap)
+        pm.fill(band(length - 2.6 * s, length - 1.3 * s, -half - 1, half + 1), "silver", cells)
+        pm.fill(band(length - 1.3 * s, length + 1, -half - 1, half + 1), cap, cells)
     else:
-        pm.paint(pm.mask(band(length - 3.4 * s, length + 1, -half - 1, half + 1)) & cells, cap)
+        pm.fill(band(length - 3.4 * s, length + 1, -half - 1, half + 1), cap, cells)
         # The clip on the cap.
-        pm.paint(pm.mask(band(length - 3.4 * s, length - 0.5 * s, -half * 0.55, -half * 0.05)) & cells, "silver")
+        pm.fill(band(length - 3.4 * s, length - 0.5 * s, -half * 0.55, -half * 0.05), "silver", cells)
 
 
 def draw_undo(pm, s):
@@ -235,8 +244,8 @@ def draw_undo(pm, s):
     head = Polygon([(cx - 4.6 * s, hy), (cx + 0.4 * s, hy - 3.2 * s), (cx + 0.4 * s, hy + 3.2 * s)])
     pm.draw(head, "blue")
     # Close the seam between the arc and the head.
-    pm.paint(pm.mask(Polygon([(cx - 0.6 * s, hy - 1.25 * s), (cx + 1.2 * s, hy - 1.25 * s),
-                              (cx + 1.2 * s, hy + 1.25 * s), (cx - 0.6 * s, hy + 1.25 * s)])), "blue")
+    pm.fill(Polygon([(cx - 0.6 * s, hy - 1.25 * s), (cx + 1.2 * s, hy - 1.25 * s),
+                     (cx + 1.2 * s, hy + 1.25 * s), (cx - 0.6 * s, hy + 1.25 * s)]), "blue")
 
 
 def draw_auto_scroll(pm, s):
@@ -245,16 +254,17 @@ def draw_auto_scroll(pm, s):
     cells = pm.draw(Polygon([(sheet[0], sheet[1]), (sheet[2], sheet[1]),
                              (sheet[2], sheet[3]), (sheet[0], sheet[3])]), "white")
     step = 3 if s == 1 else 5
+    x0, x1 = int(sheet[0]) + 2, int(sheet[2]) - 1
     for y in range(int(3 * s), int(sheet[3]) - 1, step):
-        pm.paint({(x, y) for x in range(int(sheet[0]) + 2, int(sheet[2]) - 1) if (x, y) in cells}, "gray")
+        pm.fill(Polygon([(x0, y), (x1, y), (x1, y + 1), (x0, y + 1)]), "gray", cells)
     ax = 11.6 * s
     shaft = Polygon([(ax - 1.1 * s, 1.0 * s), (ax + 1.1 * s, 1.0 * s),
                      (ax + 1.1 * s, 8.0 * s), (ax - 1.1 * s, 8.0 * s)])
     head = Polygon([(ax - 3.5 * s, 7.6 * s), (ax + 3.5 * s, 7.6 * s), (ax, 12.0 * s)])
     pm.draw(shaft, "green")
     pm.draw(head, "green")
-    pm.paint(pm.mask(Polygon([(ax - 1.1 * s, 6.5 * s), (ax + 1.1 * s, 6.5 * s),
-                              (ax + 1.1 * s, 8.6 * s), (ax - 1.1 * s, 8.6 * s)])), "green")
+    pm.fill(Polygon([(ax - 1.1 * s, 6.5 * s), (ax + 1.1 * s, 6.5 * s),
+                     (ax + 1.1 * s, 8.6 * s), (ax - 1.1 * s, 8.6 * s)]), "green")
 
 
 def draw_select(pm, s):
@@ -274,24 +284,28 @@ def draw_eraser(pm, s):
     half = 2.9 * s
     cells = pm.draw(Polygon([at(0, -half), at(length, -half), at(length, half), at(0, half)]), "blue")
     split = length * 0.42
-    pm.paint(pm.mask(Polygon([at(-1, -half - 1), at(split, -half - 1), at(split, half + 1),
-                              at(-1, half + 1)])) & cells, "red")
-    pm.paint(pm.mask(Polygon([at(split, -half - 1), at(split + 0.9 * s, -half - 1), at(split + 0.9 * s, half + 1),
-                              at(split, half + 1)])) & cells, "white")
+    pm.fill(Polygon([at(-1, -half - 1), at(split, -half - 1), at(split, half + 1), at(-1, half + 1)]), "red", cells)
+    pm.fill(Polygon([at(split, -half - 1), at(split + 0.9 * s, -half - 1), at(split + 0.9 * s, half + 1),
+                     at(split, half + 1)]), "white", cells)
     y = pm.h - 1.2 * s
     pm.draw(Capsule((0.6 * s, y), (4.0 * s, y), 1.0 * s), "navy", outline=None)
+
+
+def toolbar_drawings(s, pen):
+    """The seven pictures of a strip, in button order."""
+    return (lambda pm: pen(pm, "blue", "navy", "navy"),
+            lambda pm: pen(pm, "red", "maroon", "maroon"),
+            lambda pm: pen(pm, "yellow", "olive", "red", pencil=True),
+            lambda pm: draw_select(pm, s),
+            lambda pm: draw_eraser(pm, s),
+            lambda pm: draw_undo(pm, s),
+            lambda pm: draw_auto_scroll(pm, s))
 
 
 def toolbar_strip(w, h, s):
     images = []
     pen = draw_pen16 if s == 1 else (lambda pm, *a, **k: draw_pen(pm, s, *a, **k))
-    for draw in (lambda pm: pen(pm, "blue", "navy", "navy"),
-                 lambda pm: pen(pm, "red", "maroon", "maroon"),
-                 lambda pm: pen(pm, "yellow", "olive", "red", pencil=True),
-                 lambda pm: draw_select(pm, s),
-                 lambda pm: draw_eraser(pm, s),
-                 lambda pm: draw_undo(pm, s),
-                 lambda pm: draw_auto_scroll(pm, s)):
+    for draw in toolbar_drawings(s, pen):
         pm = Pixmap(w, h)
         draw(pm)
         images.append(pm)
@@ -303,6 +317,90 @@ def toolbar_strip(w, h, s):
                 row.append(PALETTE[c] + (255,) if c else (0, 0, 0, 0))
         rows.append(row)
     return rows
+
+
+# ------------------------------------------------ toolbar pictures as vectors
+
+
+class SvgImage:
+    """The toolbar drawings as SVG, for screens of more than one device pixel
+    per pixel. Units are the pixels of the 1x picture; the outline is one
+    unit wide as there. Edges that run along an axis are moved to the nearest
+    half unit, so that at twice the size they fall on whole pixels and stay
+    sharp instead of smearing over two."""
+
+    def __init__(self, w, h, ids):
+        self.w, self.h = w, h
+        self.ids = ids  # a shared counter, so clip ids stay unique in a strip
+        self.defs, self.body = [], []
+
+    def path(self, shape):
+        if isinstance(shape, Polygon):
+            pts = [list(p) for p in shape.pts]
+            n = len(pts)
+            for i in range(n):
+                a, b = pts[i], pts[(i + 1) % n]
+                for k in (0, 1):
+                    if abs(a[k] - b[k]) < 1e-9:
+                        a[k] = b[k] = round(a[k] * 2) / 2
+            return "M" + " L".join("%g,%g" % (round(x, 3), round(y, 3)) for x, y in pts) + " Z"
+        if isinstance(shape, Capsule):
+            (ax, ay), (bx, by), r = shape.a, shape.b, shape.r
+            length = math.hypot(bx - ax, by - ay)
+            nx, ny = (-(by - ay) / length * r, (bx - ax) / length * r) if length else (0.0, r)
+
+            def pt(x, y):
+                return "%g,%g" % (round(x, 3), round(y, 3))
+            return (f"M{pt(ax + nx, ay + ny)} L{pt(bx + nx, by + ny)} A{r:g},{r:g} 0 0 0 {pt(bx - nx, by - ny)}"
+                    f" L{pt(ax - nx, ay - ny)} A{r:g},{r:g} 0 0 0 {pt(ax + nx, ay + ny)} Z")
+        if isinstance(shape, Ring):
+            (cx, cy), r0, r1 = shape.c, shape.r0, shape.r1
+            span = (shape.a1 - shape.a0) % 360
+            large = 1 if span > 180 else 0
+
+            def at(r, a):
+                t = math.radians(a)
+                return "%g,%g" % (round(cx + r * math.cos(t), 3), round(cy + r * math.sin(t), 3))
+            return (f"M{at(r1, shape.a0)} A{r1:g},{r1:g} 0 {large} 1 {at(r1, shape.a1)}"
+                    f" L{at(r0, shape.a1)} A{r0:g},{r0:g} 0 {large} 0 {at(r0, shape.a0)} Z")
+        raise TypeError(type(shape).__name__)
+
+    def draw(self, shape, colour, outline="black"):
+        """Returns the id of a clip path of the filled shape, for fill()."""
+        d = self.path(shape)
+        if outline:
+            rgb = hexc(PALETTE[outline])
+            self.body.append(f'<path d="{d}" fill="{rgb}" stroke="{rgb}" stroke-width="2" '
+                             'stroke-linejoin="round"/>')
+        self.body.append(f'<path d="{d}" fill="{hexc(PALETTE[colour])}"/>')
+        self.ids[0] += 1
+        clip = f"c{self.ids[0]}"
+        self.defs.append(f'<clipPath id="{clip}"><path d="{d}"/></clipPath>')
+        return clip
+
+    def fill(self, shape, colour, within=None):
+        clip = f' clip-path="url(#{within})"' if within is not None else ""
+        self.body.append(f'<path d="{self.path(shape)}" fill="{hexc(PALETTE[colour])}"{clip}/>')
+
+
+def toolbar_svg(w, h, s):
+    """A strip of the seven pictures; each is drawn in a viewport of its own,
+    which keeps outlines from reaching into the next one."""
+    ids = [0]
+    out = ['<?xml version="1.0" encoding="UTF-8"?>',
+           f'<svg xmlns="http://www.w3.org/2000/svg" width="{7 * w}" height="{h}" viewBox="0 0 {7 * w} {h}">']
+    # Every size draws the pens from their outline; the hand-placed 16 x 15
+    # pens exist only as pixels.
+    for i, draw in enumerate(toolbar_drawings(s, lambda pm, *a, **k: draw_pen(pm, s, *a, **k))):
+        image = SvgImage(w, h, ids)
+        draw(image)
+        out.append(f'  <svg x="{i * w}" y="0" width="{w}" height="{h}" viewBox="0 0 {w} {h}">')
+        if image.defs:
+            out.append("    <defs>" + "".join(image.defs) + "</defs>")
+        out += ["    " + e for e in image.body]
+        out.append("  </svg>")
+    out.append("</svg>")
+    return "\n".join(out) + "\n"
 
 
 # ------------------------------------------------------------ program icon
@@ -433,6 +531,14 @@ def main():
     os.makedirs(out, exist_ok=True)
     write_png(os.path.join(out, "toolbar128.png"), 7 * 32, 32, toolbar_strip(32, 32, 2))
     write_png(os.path.join(out, "toolbar136.png"), 7 * 16, 15, toolbar_strip(16, 15, 1))
+    for name, w, h, s in (("toolbar128", 32, 32, 2), ("toolbar136", 16, 15, 1)):
+        svg = os.path.join(out, name + ".svg")
+        with open(svg, "w") as f:
+            f.write(toolbar_svg(w, h, s))
+        # The strips for twice the pixels are the vector drawings rendered at
+        # that size; the build takes the PNGs and needs no SVG library.
+        subprocess.run(["rsvg-convert", "--zoom=2", "--output", os.path.join(out, name + "@2x.png"), svg],
+                       check=True)
     with open(os.path.join(out, "scrivlet.svg"), "w") as f:
         f.write(icon_svg())
     for size in ICON_SIZES:

@@ -19,6 +19,7 @@
 #include "app/shell/scrivlet_app.h"
 #include "app/shell/window_size.h"
 #include "platform/core/temporary_files.h"
+#include "platform/ui/bitmap_icon.h"
 #include "platform/ui/frame_wnd.h"
 #include "platform/ui/full_screen.h"
 #include "platform/ui/session_end.h"
@@ -116,6 +117,8 @@ int RunWindowProgram(int argc, char** argv) {
   }
   InstallQtMessageBoxSink();
   RegisterScrivletResources();
+  // Dialogs and message boxes show the program's icon too.
+  QApplication::setWindowIcon(IconFromResource(IDR_MAINFRAME));
 
   // A file-size limit fails the save with a message instead of killing the
   // window with all its unsaved changes.

@@ -1,12 +1,10 @@
 #include "platform/ui/command_bar.h"
 
-#include <QIcon>
-#include <QImage>
 #include <QMenu>
-#include <QPixmap>
 #include <QToolButton>
 #include <algorithm>
 
+#include "platform/ui/bitmap_icon.h"
 #include "platform/ui/frame_wnd.h"
 #include "platform/ui/wnd_state.h"
 
@@ -23,19 +21,6 @@ constexpr int kMenuArrowRoom = 6;
 std::string WithoutAmpersands(std::string text) {
   text.erase(std::remove(text.begin(), text.end(), '&'), text.end());
   return text;
-}
-
-QImage ImageFromStrip(const BitmapResource& strip, int index, int cx, int cy) {
-  QImage image(cx, cy, QImage::Format_ARGB32);
-  image.fill(Qt::transparent);
-  for (int y = 0; y < cy && y < strip.height; ++y) {
-    for (int x = 0; x < cx; ++x) {
-      const int sx = index * cx + x;
-      if (sx >= strip.width) break;
-      image.setPixel(x, y, strip.pixels[size_t(y) * size_t(strip.width) + size_t(sx)]);
-    }
-  }
-  return image;
 }
 
 }  // namespace
@@ -197,6 +182,7 @@ BOOL CCeCommandBar::LoadToolBar(UINT nID) {
   const ToolBarResource* pToolBar = FindToolBarResource(nID);
   if (m_hWnd == nullptr || pToolBar == nullptr) return FALSE;
   const BitmapResource* pStrip = FindBitmapResource(nID);
+  const BitmapResource* pStrip2x = FindBitmapResource2x(nID);
   for (Impl::Button& b : m_pImpl->imageButtons) delete b.pWidget;
   m_pImpl->imageButtons.clear();
   int nImage = 0;
@@ -212,8 +198,7 @@ BOOL CCeCommandBar::LoadToolBar(UINT nID) {
     b.cy = pToolBar->cyImage + kButtonPadding;
     b.pWidget = MakeButton(nButton, "");
     if (pStrip != nullptr) {
-      const QImage image = ImageFromStrip(*pStrip, nImage, pToolBar->cxImage, pToolBar->cyImage);
-      b.pWidget->setIcon(QIcon(QPixmap::fromImage(image)));
+      b.pWidget->setIcon(IconFromStrip(*pStrip, pStrip2x, nImage, pToolBar->cxImage, pToolBar->cyImage));
     }
     b.pWidget->setIconSize(QSize(pToolBar->cxImage, pToolBar->cyImage));
     b.pWidget->setFixedSize(b.cx, b.cy);

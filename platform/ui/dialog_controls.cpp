@@ -1,33 +1,34 @@
 #include "platform/ui/dialog_controls.h"
 
-#include "platform/ui/resources.h"
+#include "platform/ui/bitmap_icon.h"
 
 #include <QCheckBox>
-#include <QImage>
 #include <QLabel>
-#include <QPixmap>
+#include <QPainter>
 #include <QPushButton>
 #include <QSlider>
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
-QPixmap IconPixmap(UINT nIconId, int cx, int cy) {
-  const BitmapResource* icon = FindIconResource(nIconId);
-  if (icon == nullptr || icon->width <= 0 || icon->height <= 0 ||
-      icon->pixels.size() < std::size_t(icon->width) * std::size_t(icon->height)) {
-    return {};
+// The program's icon drawn from whichever of its sizes the screen under it
+// needs, chosen again at each paint.
+class IconPicture : public QWidget {
+ public:
+  IconPicture(QIcon icon, QWidget* pParent) : QWidget(pParent), m_icon(std::move(icon)) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    m_icon.paint(&painter, rect(), Qt::AlignLeft | Qt::AlignVCenter);
   }
-  QImage image(icon->width, icon->height, QImage::Format_ARGB32);
-  for (int y = 0; y < icon->height; ++y) {
-    std::copy_n(icon->pixels.data() + std::size_t(y) * std::size_t(icon->width), icon->width,
-                reinterpret_cast<std::uint32_t*>(image.scanLine(y)));
-  }
-  return QPixmap::fromImage(image).scaled(std::max(cx, 1), std::max(cy, 1), Qt::KeepAspectRatio,
-                                          Qt::SmoothTransformation);
-}
+
+ private:
+  QIcon m_icon;
+};
 
 }  // namespace
 
@@ -72,11 +73,7 @@ QWidget* CDialogControl::MakeWidget(QWidget* pParent, int nFontPixels) {
       break;
     }
     case DialogControlKind::Icon: {
-      auto* label = new QLabel(pParent);
-      const int cx = GetHostWidget()->width();
-      const int cy = GetHostWidget()->height();
-      label->setPixmap(IconPixmap(m_template.nIconId, cx, cy));
-      widget = label;
+      widget = new IconPicture(IconFromResource(m_template.nIconId), pParent);
       break;
     }
     case DialogControlKind::Trackbar: {

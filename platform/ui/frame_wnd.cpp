@@ -3,6 +3,7 @@
 #include <QString>
 #include <algorithm>
 
+#include "platform/ui/bitmap_icon.h"
 #include "platform/ui/command_bar.h"
 #include "platform/ui/document.h"
 #include "platform/ui/screen.h"
@@ -33,7 +34,11 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
   // A portrait window no larger than the screen.
   const SIZE screen = GetScreenSize();
   const CRect rect(0, 0, std::min<LONG>(480, screen.cx), std::min<LONG>(640, screen.cy));
-  return Create(nullptr, title.c_str(), dwDefaultStyle & ~WS_CHILD, rect, pParentWnd, 0, pContext);
+  if (!Create(nullptr, title.c_str(), dwDefaultStyle & ~WS_CHILD, rect, pParentWnd, 0, pContext)) return FALSE;
+  // The icon of the same id, with all its sizes, for the title bar and the
+  // task bar.
+  if (const QIcon icon = IconFromResource(nIDResource); !icon.isNull()) GetHostWidget()->setWindowIcon(icon);
+  return TRUE;
 }
 
 BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,

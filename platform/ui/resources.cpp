@@ -13,7 +13,8 @@ struct Registry {
   std::map<UINT, MenuResource> menus;
   std::map<UINT, ToolBarResource> toolBars;
   std::map<UINT, BitmapResource> bitmaps;
-  std::map<UINT, BitmapResource> icons;
+  std::map<UINT, BitmapResource> bitmaps2x;
+  std::map<UINT, std::vector<BitmapResource>> icons;
   std::map<UINT, AcceleratorTable> accelerators;
   std::map<UINT, std::string> strings;
 };
@@ -38,7 +39,15 @@ void RegisterToolBarResource(UINT nID, ToolBarResource toolBar) {
 void RegisterBitmapResource(UINT nID, BitmapResource bitmap) {
   TheRegistry().bitmaps[nID] = std::move(bitmap);
 }
-void RegisterIconResource(UINT nID, BitmapResource icon) { TheRegistry().icons[nID] = std::move(icon); }
+void RegisterBitmapResource2x(UINT nID, BitmapResource bitmap) {
+  TheRegistry().bitmaps2x[nID] = std::move(bitmap);
+}
+void RegisterIconResource(UINT nID, BitmapResource icon) {
+  std::vector<BitmapResource>& images = TheRegistry().icons[nID];
+  images.clear();
+  images.push_back(std::move(icon));
+}
+void AddIconImage(UINT nID, BitmapResource image) { TheRegistry().icons[nID].push_back(std::move(image)); }
 void RegisterAcceleratorResource(UINT nID, std::vector<ACCEL> table) {
   TheRegistry().accelerators[nID].entries = std::move(table);
 }
@@ -65,7 +74,12 @@ bool RegisterBitmapFile(UINT nID, const std::string& path) {
 const MenuResource* FindMenuResource(UINT nID) { return Find(TheRegistry().menus, nID); }
 const ToolBarResource* FindToolBarResource(UINT nID) { return Find(TheRegistry().toolBars, nID); }
 const BitmapResource* FindBitmapResource(UINT nID) { return Find(TheRegistry().bitmaps, nID); }
-const BitmapResource* FindIconResource(UINT nID) { return Find(TheRegistry().icons, nID); }
+const BitmapResource* FindBitmapResource2x(UINT nID) { return Find(TheRegistry().bitmaps2x, nID); }
+const BitmapResource* FindIconResource(UINT nID) {
+  const std::vector<BitmapResource>* images = Find(TheRegistry().icons, nID);
+  return images != nullptr && !images->empty() ? &images->front() : nullptr;
+}
+const std::vector<BitmapResource>* FindIconImages(UINT nID) { return Find(TheRegistry().icons, nID); }
 const std::vector<ACCEL>* FindAcceleratorResource(UINT nID) {
   const AcceleratorTable* table = Find(TheRegistry().accelerators, nID);
   return table != nullptr ? &table->entries : nullptr;

@@ -51,9 +51,15 @@ struct ACCEL {
 void RegisterMenuResource(UINT nID, MenuResource menu);
 void RegisterToolBarResource(UINT nID, ToolBarResource toolBar);
 void RegisterBitmapResource(UINT nID, BitmapResource bitmap);
+// The same picture drawn with twice the pixels each way, for screens with a
+// device pixel ratio above 1; a bitmap without one is scaled up there.
+void RegisterBitmapResource2x(UINT nID, BitmapResource bitmap);
 // Reads a PNG (or another image format Qt reads); false when it cannot.
 bool RegisterBitmapFile(UINT nID, const std::string& path);
+// An icon is a set of square images of different sizes; registering one
+// replaces the set with a single image, adding one appends another size.
 void RegisterIconResource(UINT nID, BitmapResource icon);
+void AddIconImage(UINT nID, BitmapResource image);
 void RegisterAcceleratorResource(UINT nID, std::vector<ACCEL> table);
 void RegisterStringResource(UINT nID, std::string textUtf8);
 
@@ -61,7 +67,10 @@ void RegisterStringResource(UINT nID, std::string textUtf8);
 const MenuResource* FindMenuResource(UINT nID);
 const ToolBarResource* FindToolBarResource(UINT nID);
 const BitmapResource* FindBitmapResource(UINT nID);
+const BitmapResource* FindBitmapResource2x(UINT nID);
+// The first image of the icon, the size it was registered with.
 const BitmapResource* FindIconResource(UINT nID);
+const std::vector<BitmapResource>* FindIconImages(UINT nID);
 const std::vector<ACCEL>* FindAcceleratorResource(UINT nID);
 const std::string* FindStringResource(UINT nID);
 

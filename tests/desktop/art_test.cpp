@@ -32,14 +32,18 @@ bool ReadPngSize(const std::string& path, PngSize& size) {
   return true;
 }
 
-// The toolbar cuts its strips into seven images of a fixed size, and the icon
-// theme expects every icon to be as large as the folder it is installed in.
+// The toolbar cuts its strips into seven images of a fixed size (its HiDPI
+// twins twice as large each way, else they are not used), and the icon theme
+// expects every icon to be as large as the folder it is installed in.
 TEST(Art, ImagesHaveTheSizesTheirUsersExpect) {
   struct Case {
     std::string file;
     uint32_t nWidth, nHeight;
   };
-  std::vector<Case> cases = {{"toolbar128.png", 7 * 32, 32}, {"toolbar136.png", 7 * 16, 15}};
+  std::vector<Case> cases = {{"toolbar128.png", 7 * 32, 32},
+                             {"toolbar136.png", 7 * 16, 15},
+                             {"toolbar128@2x.png", 2 * 7 * 32, 2 * 32},
+                             {"toolbar136@2x.png", 2 * 7 * 16, 2 * 15}};
   for (uint32_t n : {16, 22, 24, 32, 48, 64, 128, 256}) {
     cases.push_back({"scrivlet-" + std::to_string(n) + ".png", n, n});
     cases.push_back({"application-x-scrivlet-note-" + std::to_string(n) + ".png", n, n});

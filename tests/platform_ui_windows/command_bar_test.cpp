@@ -3,6 +3,8 @@
 // the bar, the OK button; strings and full screen.
 #include <QAction>
 #include <QMenu>
+#include <QIcon>
+#include <QImage>
 #include <QMetaObject>
 #include <QToolButton>
 #include <algorithm>
@@ -253,6 +255,40 @@ TEST_F(CommandBarTest, FullScreenMarksTheTopLevelWindow) {
   EXPECT_TRUE(IsFullScreenWindow(pView));
   EXPECT_TRUE(SHFullScreen(pFrame, SHFS_SHOWTASKBAR | SHFS_SHOWSIPBUTTON | SHFS_SHOWSTARTICON));
   EXPECT_FALSE(IsFullScreenWindow(pFrame));
+}
+
+// The button's icon holds the 2x picture beside the 1x one only when the
+// twin strip is exactly twice the size; its pixels are the strip's own.
+TEST_F(CommandBarTest, ImageButtonsTakeTheTwiceSizePictureWhenItFits) {
+  const struct {
+    int cx2x, cy2x;  // the twin strip; 0 for none
+    bool bTaken;
+  } cases[] = {{0, 0, false}, {96, 30, true}, {96, 32, false}, {48, 15, false}};
+  for (const auto& c : cases) {
+    // Each image of the 2x strip has its own colour, so a wrong cut shows.
+    if (c.cx2x > 0) {
+      BitmapResource twin{c.cx2x, c.cy2x, std::vector<std::uint32_t>(size_t(c.cx2x * c.cy2x))};
+      for (int i = 0; i < c.cx2x * c.cy2x; ++i) twin.pixels[size_t(i)] = 0xFF000000u | std::uint32_t(i % c.cx2x / 32 + 1);
+      RegisterBitmapResource2x(kToolBar, std::move(twin));
+    }
+    ASSERT_TRUE(bar().LoadToolBar(kToolBar));
+    std::vector<QToolButton*> images;
+    for (QToolButton* b : pFrame->GetHostWidget()->findChildren<QToolButton*>()) {
+      if (!b->icon().isNull()) images.push_back(b);
+    }
+    std::sort(images.begin(), images.end(), [](QToolButton* a, QToolButton* b) { return a->x() < b->x(); });
+    ASSERT_EQ(images.size(), 3u);
+    for (size_t n = 0; n < images.size(); ++n) {
+      const QList<QSize> sizes = images[n]->icon().availableSizes();
+      EXPECT_EQ(sizes.contains(QSize(32, 30)), c.bTaken) << c.cx2x << " x " << c.cy2x;
+      EXPECT_TRUE(sizes.contains(QSize(16, 15)));
+      if (c.bTaken) {
+        const QImage twice = images[n]->icon().pixmap(QSize(16, 15), 2.0).toImage();
+        ASSERT_EQ(twice.size(), QSize(32, 30));
+        EXPECT_EQ(twice.pixel(31, 29), 0xFF000000u | std::uint32_t(n + 1)) << "image " << n;
+      }
+    }
+  }
 }
 
 using StringsTest = WindowsTest;

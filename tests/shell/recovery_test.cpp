@@ -139,7 +139,7 @@ TEST_F(RecoveryTest, ACopyLeftBehindIsOfferedAtTheNextStart) {
   const std::vector<BYTE> onScreen = NoteBytes(*Doc());
   Stop();
 
-  RecoveryCopy left{note.string(), "victim", 1766390400, onScreen};  // 2025-12-22 08:00 UTC
+  RecoveryCopy left{note.string(), "victim", 1766390400, onScreen, std::nullopt};  // 2025-12-22 08:00 UTC
   const std::u16string question = u"Unsaved changes to \"victim\" from 2025-12-22 08:00 were recovered.";
   const struct {
     const char* what;
@@ -210,7 +210,7 @@ TEST_F(RecoveryTest, RecoverFromTheListOfNotesAndOfANoteNeverSaved) {
   CArchive archive(&file, CArchive::store);
   note.Store(archive, 3);
   archive.Close();
-  LeaveCopy("4000002-1", RecoveryCopy{"", "Note", 1766390400, file.Data()});
+  LeaveCopy("4000002-1", RecoveryCopy{"", "Note", 1766390400, file.Data(), std::nullopt});
 
   m_pBoxes->m_nAnswer = IDYES;
   Start();

@@ -241,6 +241,6 @@ INSTANTIATE_TEST_SUITE_P(Commands, EraserHistoryTest,
                                            HistoryChangeCase{"Rotate", {ID_EDIT_ROTATELEFT}, true},
                                            HistoryChangeCase{"Cut", {ID_EDIT_CUT}, true},
                                            HistoryChangeCase{"SelectAll", {ID_EDIT_SELECT_ALL}, true}),
-                         [](const ::testing::TestParamInfo<HistoryChangeCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<HistoryChangeCase>& param) { return param.param.name; });
 
 }  // namespace

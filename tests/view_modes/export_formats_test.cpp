@@ -161,9 +161,13 @@ TEST_F(ExportFormatsTest, PdfPagesChosenInTheDialog) {
     EXPECT_EQ(info.pages, int(layout.pages.size()));
     ASSERT_EQ(info.sizes.size(), layout.pages.size());
     for (const std::string& s : info.sizes) {
-      if (*c.size != '\0') EXPECT_EQ(s.rfind(c.size, 0), 0u) << s;
+      if (*c.size != '\0') {
+        EXPECT_EQ(s.rfind(c.size, 0), 0u) << s;
+      }
     }
-    if (c.pages != PdfPages::Ink) EXPECT_GE(info.pages, 5);
+    if (c.pages != PdfPages::Ink) {
+      EXPECT_GE(info.pages, 5);
+    }
   }
 }
 
