@@ -249,7 +249,10 @@ void SmoothRasterizer::Blend(const CoverageWindow& w) {
 #if defined(__SSE2__)
       const auto b = static_cast<short>(m_b), g = static_cast<short>(m_g), r = static_cast<short>(m_r);
       const __m128i ink = _mm_set_epi16(255, r, g, b, 255, r, g, b);
-      for (; i + 8 <= hi + 1; i += 8) {
+      // Past the span the row's cells hold no coverage, and a pixel without
+      // any keeps its word: the last group may reach beyond the span as far
+      // as the window's width.
+      for (; i <= hi && i + 8 <= w.width; i += 8) {
         if (ZeroEight(cells + i)) continue;
         BlendFour(px + i, cells + i, ink);
         BlendFour(px + i + 4, cells + i + 4, ink);
