@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     CArchive ar(&in, CArchive::load);
     note.Load(ar);
   } catch (const CFileException& e) {
-    std::fprintf(stderr, "note_to_xopp: %s\n", e.GetErrorMessage().c_str());
+    std::fprintf(stderr, "note_to_xopp: %s: %s\n", argv[1], e.GetErrorMessage().c_str());
     return 1;
   }
   std::string error;
