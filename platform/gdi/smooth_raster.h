@@ -1,8 +1,9 @@
 // The smooth mode of the raster engine: the pen's shapes (a disc on every
 // vertex and a body along every segment, a one-pixel-wide one for thin pens)
-// with the exact share of every pixel they cover, blended once per pixel over
-// what lies under them. The shapes of one polyline are united first, so that
-// where they overlap a pixel is not darkened twice.
+// with the share of every pixel they cover (its exact area, to a 64th),
+// blended once per pixel over what lies under them. The shapes of one
+// polyline are united first, so that where they overlap a pixel is neither
+// darkened twice nor left lighter than their union.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +12,7 @@
 #include "platform/gdi/pixel_surface.h"
 
 struct CoverageWindow;
-class SmoothMasks;
+struct CoverageMask;
 
 // Whether device contexts draw lines of solid pens in this mode; off until
 // the program chooses it. Straight lines along a row or a column drawn with
@@ -32,9 +33,11 @@ class SmoothRasterizer {
 
  private:
   void AddShapes(CoverageWindow& w, const POINT* points, int count, std::int64_t ox, std::int64_t oy, int width,
-                 SmoothMasks* table, std::int64_t bottom);
+                 const CoverageMask* table, std::int64_t bottom);
+  // The same where every mask of the table lies inside the window.
+  void AddMasksInside(CoverageWindow& w, const POINT* points, int count, std::int64_t ox, std::int64_t oy,
+                      int width, const CoverageMask* table);
   void Blend(const CoverageWindow& w);
-  void PrefetchPixels(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) const;
 
   PixelSurface m_surface;
   std::int64_t m_cl, m_ct, m_cr, m_cb;

@@ -6,10 +6,6 @@
 #include <memory>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "platform/gdi/area_coverage.h"
 #include "platform/gdi/raster_stamps.h"
 
@@ -18,8 +14,6 @@ namespace {
 // Half the diagonal of a pixel, rounded up: the farthest a pixel's area
 // reaches from its centre.
 constexpr double kHalfDiagonal = 0.7072;
-
-std::uint8_t ToByte(double area) { return static_cast<std::uint8_t>(std::lround(std::clamp(area, 0.0, 1.0) * 255.0)); }
 
 double DiscShare(double cx, double cy, double r, std::int64_t px, std::int64_t py) {
   const double ex = static_cast<double>(px) - cx, ey = static_cast<double>(py) - cy;
@@ -46,9 +40,46 @@ struct Body {
   }
 };
 
-void Put(CoverageWindow& w, int row, int col, std::uint8_t c) {
-  std::uint8_t& cell = w.cover[static_cast<std::ptrdiff_t>(row) * w.width + col];
-  if (c > cell) cell = c;
+// The sample points of a pixel, relative to its centre: a lattice of one
+// point in each of the 64 columns and rows of an even 64 x 64 grid, spread
+// so that a straight edge at any angle cuts off a count close to its area.
+struct SamplePoints {
+  double x[kCoverageSamples], y[kCoverageSamples];
+  SamplePoints() {
+    for (int i = 0; i < kCoverageSamples; ++i) {
+      x[i] = (i + 0.5) / kCoverageSamples - 0.5;
+      y[i] = ((i * 37) % kCoverageSamples + 0.5) / kCoverageSamples - 0.5;
+    }
+  }
+};
+const SamplePoints kSamplePoints;
+
+// The samples of a pixel a shape covers `share` of: as many of them as the
+// share is of all (so that one shape alone shows its exact share, but for
+// the rounding to 64ths), taken from where the shape reaches deepest as
+// `depth(x, y)` tells, negative inside, for points relative to the pixel's
+// centre. Where the edge runs between samples, the shallowest ones inside
+// are left out or the nearest ones outside are taken in.
+template <typename Depth>
+std::uint64_t DeepestSamples(double share, Depth&& depth) {
+  const long n = std::lround(std::clamp(share, 0.0, 1.0) * kCoverageSamples);
+  if (n <= 0) return 0;
+  if (n >= kCoverageSamples) return ~std::uint64_t(0);
+  double d[kCoverageSamples];
+  int order[kCoverageSamples];
+  for (int i = 0; i < kCoverageSamples; ++i) {
+    d[i] = depth(kSamplePoints.x[i], kSamplePoints.y[i]);
+    order[i] = i;
+  }
+  std::nth_element(order, order + n, order + kCoverageSamples,
+                   [&](int a, int b) { return d[a] < d[b] || (d[a] == d[b] && a < b); });
+  std::uint64_t bits = 0;
+  for (long i = 0; i < n; ++i) bits |= std::uint64_t(1) << order[i];
+  return bits;
+}
+
+void Put(CoverageWindow& w, int row, int col, std::uint64_t bits) {
+  w.samples[static_cast<std::ptrdiff_t>(row) * w.stride + col] |= bits;
   w.Mark(row, col, col);
 }
 
@@ -124,8 +155,11 @@ void AddDiscCoverage(CoverageWindow& w, std::int64_t cx, std::int64_t cy, int wi
   const std::int64_t c0 = std::max(cx - reach, w.left), c1 = std::min(cx + reach, w.left + w.width - 1);
   for (std::int64_t py = r0; py <= r1; ++py)
     for (std::int64_t px = c0; px <= c1; ++px) {
-      const std::uint8_t c = ToByte(DiscShare(x, y, r, px, py));
-      if (c != 0) Put(w, static_cast<int>(py - w.top), static_cast<int>(px - w.left), c);
+      const double ex = static_cast<double>(px) - x, ey = static_cast<double>(py) - y;
+      const std::uint64_t bits = DeepestSamples(DiscShare(x, y, r, px, py), [&](double sx, double sy) {
+        return std::sqrt((ex + sx) * (ex + sx) + (ey + sy) * (ey + sy)) - r;
+      });
+      if (bits != 0) Put(w, static_cast<int>(py - w.top), static_cast<int>(px - w.left), bits);
     }
 }
 
@@ -163,7 +197,7 @@ void AddSegmentCoverage(CoverageWindow& w, std::int64_t ax, std::int64_t ay, std
     const double colLast = std::min(winRight, std::ceil(std::max(xa, xb) + reach));
     const auto py = static_cast<std::int64_t>(fy);
     const int row = static_cast<int>(py - w.top);
-    std::uint8_t* cells = w.cover + static_cast<std::ptrdiff_t>(row) * w.width;
+    const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(row) * w.stride;
     int lo = w.width, hi = -1;
     for (double fx = colFirst; fx <= colLast; fx += 1.0) {
       const auto px = static_cast<std::int64_t>(fx);
@@ -181,10 +215,18 @@ void AddSegmentCoverage(CoverageWindow& w, std::int64_t ax, std::int64_t ay, std
         if (startDisc) pieces[n++] = Piece{true, x0 - ux, y0 - uy, 0, 0};
         share = UnionPixelArea(pieces, n, r, px - static_cast<std::int64_t>(ux), py - static_cast<std::int64_t>(uy));
       }
-      const std::uint8_t c = ToByte(share);
-      if (c == 0) continue;
+      const double ox = static_cast<double>(px) - x0, oy = static_cast<double>(py) - y0;
+      const double ex = static_cast<double>(px) - x1, ey = static_cast<double>(py) - y1;
+      const std::uint64_t bits = DeepestSamples(share, [&](double sx, double sy) {
+        const double u = (ox + sx) * body.tx + (oy + sy) * body.ty, v = (oy + sy) * body.tx - (ox + sx) * body.ty;
+        double d = std::max(std::fabs(v) - r, std::max(-u, u - len));
+        if (endDisc) d = std::min(d, std::sqrt((ex + sx) * (ex + sx) + (ey + sy) * (ey + sy)) - r);
+        if (startDisc) d = std::min(d, std::sqrt((ox + sx) * (ox + sx) + (oy + sy) * (oy + sy)) - r);
+        return d;
+      });
+      if (bits == 0) continue;
       const int col = static_cast<int>(px - w.left);
-      if (c > cells[col]) cells[col] = c;
+      w.samples[at + col] |= bits;
       lo = std::min(lo, col);
       hi = std::max(hi, col);
     }
@@ -194,17 +236,11 @@ void AddSegmentCoverage(CoverageWindow& w, std::int64_t ax, std::int64_t ay, std
 
 namespace {
 
-// dst = max(dst, src) over n cells; masks and the window never overlap.
-inline void MaxInto(std::uint8_t* __restrict dst, const std::uint8_t* __restrict src, int n) {
-  int i = 0;
-  for (; i + 8 <= n; i += 8) {
-    std::uint8_t a[8], b[8];
-    std::memcpy(a, dst + i, 8);
-    std::memcpy(b, src + i, 8);
-    for (int k = 0; k < 8; ++k) a[k] = a[k] > b[k] ? a[k] : b[k];
-    std::memcpy(dst + i, a, 8);
-  }
-  for (; i < n; ++i) dst[i] = dst[i] > src[i] ? dst[i] : src[i];
+inline void UniteRow(std::uint64_t* __restrict dst, const std::uint64_t* __restrict src, int n) {
+  int k = 0;
+  for (; k + 8 <= n; k += 8)
+    for (int j = 0; j < 8; ++j) dst[k + j] |= src[k + j];
+  for (; k < n; ++k) dst[k] |= src[k];
 }
 
 }  // namespace
@@ -216,71 +252,49 @@ void AddMaskCoverage(CoverageWindow& w, const CoverageMask& m, std::int64_t ax, 
   if (c0 >= c1 || r0 >= r1) return;
   const int n = static_cast<int>(c1 - c0);
   const int lo = static_cast<int>(c0 - w.left), hi = lo + n - 1;
-  const std::uint8_t* src = m.cover + (r0 - top) * m.stride + (c0 - left);
-#if defined(__SSE2__)
-  // The zeros after each row leave the cells beyond it as they are.
-  // The window's fields are read once: the stores could alias them.
-  if (m.padded && w.slack >= 16 && c0 == left && c1 == left + m.width) {
-    const int groups = m.stride / 16, stride = m.stride, rows = static_cast<int>(r1 - r0);
-    const std::ptrdiff_t width = w.width;
-    const int first = static_cast<int>(r0 - w.top);
-    std::uint8_t* dst = w.cover + first * width + lo;
-    int* spanLo = w.spanLo + first;
-    int* spanHi = w.spanHi + first;
-    for (int k = 0; k < rows; ++k, src += stride, dst += width) {
-      for (int g = 0; g < groups; ++g) {
-        auto* d = reinterpret_cast<__m128i*>(dst + 16 * g);
-        const auto* a = reinterpret_cast<const __m128i*>(src + 16 * g);
-        _mm_storeu_si128(d, _mm_max_epu8(_mm_loadu_si128(d), _mm_loadu_si128(a)));
-      }
-      if (lo < spanLo[k]) spanLo[k] = lo;
-      if (hi > spanHi[k]) spanHi[k] = hi;
-    }
-    return;
+  const std::ptrdiff_t skip = c0 - left;
+  const std::uint64_t* src = m.samples + (r0 - top) * m.stride + skip;
+  std::uint64_t* dst = w.samples + static_cast<std::ptrdiff_t>(r0 - w.top) * w.stride + lo;
+  // Unclipped masks go by whole groups of eight cells: their rows are zero
+  // beyond their width and the window's rows have room beyond theirs.
+  const int cells = skip == 0 && n == m.width ? m.stride : n;
+  for (std::int64_t y = r0; y < r1; ++y, src += m.stride, dst += w.stride) {
+    UniteRow(dst, src, cells);
+    w.Mark(static_cast<int>(y - w.top), lo, hi);
   }
-#endif
-  for (std::int64_t y = r0; y < r1; ++y, src += m.stride) {
-    const int row = static_cast<int>(y - w.top);
-    MaxInto(w.cover + static_cast<std::ptrdiff_t>(row) * w.width + lo, src, n);
-    w.Mark(row, lo, hi);
-  }
-}
-
-void AddPatchCoverage(CoverageWindow& w, const std::uint8_t* patch, std::int64_t cx, std::int64_t cy) {
-  const CoverageMask m{-1, -1, 3, 3, patch, 3};
-  AddMaskCoverage(w, m, cx, cy);
 }
 
 namespace {
 
 constexpr int kSide = 2 * kStampReach + 1;
 
-double ThinJointArea(double dx1, double dy1, double dx2, double dy2, int px, int py) {
-  Piece pieces[3] = {{true, 0, 0, 0, 0}, {false, -dx1, -dy1, 0, 0}, {false, 0, 0, dx2, dy2}};
-  const int n = dx1 == 0 && dy1 == 0 ? 2 : 3;
-  if (n == 2) pieces[1] = pieces[2];
-  return UnionPixelArea(pieces, n, 0.5, px, py);
-}
+// The segments with the disc at their end, then the same with discs at
+// both ends (the first segment of a line). Each computed mask keeps its
+// sample rows and spans in storage of its own, which never moves.
+struct MaskTable {
+  CoverageMask masks[2 * kSide * kSide];
+};
 
-}  // namespace
+struct MaskStorage {
+  std::vector<std::uint64_t> samples;
+  std::vector<std::int8_t> spans;
+};
 
 // Each mask is computed on a box with room around the shape, then cut down
-// to the rows and columns that hold coverage. The entries are the segments
-// with the disc at their end, then the same with discs at both ends.
-void SmoothMasks::Build(int index) {
-  const bool both = index >= kSmoothFirstSegment;
-  const int k = both ? index - kSmoothFirstSegment : index;
-  const int dx = k % kSide - kStampReach, dy = k / kSide - kStampReach;
-  const int reach = m_width / 2 + 2;
+// to the rows and columns that hold coverage.
+MaskStorage BuildMask(CoverageMask& m) {
+  const int width = m.penWidth, dx = m.dx, dy = m.dy;
+  const int reach = width / 2 + 2;
   const int left = std::min(0, dx) - reach, top = std::min(0, dy) - reach;
   const int bw = std::abs(dx) + 2 * reach + 1, bh = std::abs(dy) + 2 * reach + 1;
-  std::vector<std::uint8_t> cover(static_cast<size_t>(bw * bh), 0);
+  const int stride = bw + 8;
+  std::vector<std::uint64_t> samples(static_cast<size_t>(stride * bh), 0);
   std::vector<int> lo(static_cast<size_t>(bh), bw), hi(static_cast<size_t>(bh), -1);
-  CoverageWindow w{cover.data(), left, top, bw, bh, lo.data(), hi.data()};
+  CoverageWindow w{samples.data(), left, top, bw, bh, stride, lo.data(), hi.data()};
   if (dx == 0 && dy == 0)
-    AddDiscCoverage(w, 0, 0, m_width);
+    AddDiscCoverage(w, 0, 0, width);
   else
-    AddSegmentCoverage(w, 0, 0, dx, dy, m_width, true, both);
+    AddSegmentCoverage(w, 0, 0, dx, dy, width, true, m.bothDiscs);
   int x0 = bw, x1 = -1, y0 = bh, y1 = -1;
   for (int y = 0; y < bh; ++y) {
     if (lo[static_cast<size_t>(y)] > hi[static_cast<size_t>(y)]) continue;
@@ -289,42 +303,65 @@ void SmoothMasks::Build(int index) {
     x0 = std::min(x0, lo[static_cast<size_t>(y)]);
     x1 = std::max(x1, hi[static_cast<size_t>(y)]);
   }
-  CoverageMask& m = m_masks[index];
-  if (x0 <= x1) {
-    const int mw = x1 - x0 + 1, mh = y1 - y0 + 1, stride = (mw + 15) / 16 * 16;
-    auto bytes = std::make_unique<std::uint8_t[]>(static_cast<size_t>(stride * mh));  // zeroed
-    for (int y = y0; y <= y1; ++y)
-      std::copy(cover.begin() + y * bw + x0, cover.begin() + y * bw + x1 + 1, bytes.get() + (y - y0) * stride);
-    m = CoverageMask{left + x0, top + y0, mw, mh, bytes.get(), stride, true};
-    m_cover[index] = std::move(bytes);
+  MaskStorage out;
+  if (x0 > x1) {
+    m.width = m.height = m.stride = 0;
+    return out;
   }
-  m_built[index] = true;
-}
-
-const std::uint8_t* ThinJointPatch(int k1, int k2) {
-  // Filled entry by entry as drawing meets them: byte 9 tells a computed one.
-  static std::vector<std::uint8_t> patches;
-  constexpr int kEntries = kSide * kSide;
-  if (patches.empty()) patches.assign(static_cast<size_t>(kEntries) * kEntries * 10, 0);
-  std::uint8_t* p = &patches[(static_cast<size_t>(k1) * kEntries + static_cast<size_t>(k2)) * 10];
-  if (p[9] == 0) {
-    const int dx1 = k1 % kSide - kStampReach, dy1 = k1 / kSide - kStampReach;
-    const int dx2 = k2 % kSide - kStampReach, dy2 = k2 / kSide - kStampReach;
-    ThinJointPatchOf(dx1, dy1, dx2, dy2, p);
-    p[9] = 1;
+  m.left = left + x0;
+  m.top = top + y0;
+  m.width = x1 - x0 + 1;
+  m.height = y1 - y0 + 1;
+  m.stride = (m.width + 7) / 8 * 8;
+  out.samples.reserve(static_cast<size_t>(m.stride * m.height));
+  for (int y = y0; y <= y1; ++y) {
+    int rowLo = m.width, rowHi = -1;
+    for (int x = x0; x < x0 + m.stride; ++x) {
+      const std::uint64_t bits = x <= x1 ? samples[static_cast<size_t>(y * stride + x)] : 0;
+      out.samples.push_back(bits);
+      if (bits != 0) {
+        rowLo = std::min(rowLo, x - x0);
+        rowHi = x - x0;
+      }
+    }
+    out.spans.push_back(static_cast<std::int8_t>(rowLo));
+    out.spans.push_back(static_cast<std::int8_t>(rowHi));
   }
-  return p;
+  return out;
 }
 
-void ThinJointPatchOf(double dx1, double dy1, double dx2, double dy2, std::uint8_t patch[9]) {
-  for (int y = -1; y <= 1; ++y)
-    for (int x = -1; x <= 1; ++x) patch[(y + 1) * 3 + x + 1] = ToByte(ThinJointArea(dx1, dy1, dx2, dy2, x, y));
+std::unique_ptr<MaskTable> MakeTable(int width) {
+  auto t = std::make_unique<MaskTable>();
+  for (int both = 0; both < 2; ++both)
+    for (int dy = -kStampReach; dy <= kStampReach; ++dy)
+      for (int dx = -kStampReach; dx <= kStampReach; ++dx) {
+        CoverageMask& m = t->masks[both * kSide * kSide + (dy + kStampReach) * kSide + dx + kStampReach];
+        m.penWidth = width;
+        m.dx = dx;
+        m.dy = dy;
+        m.bothDiscs = both != 0;
+      }
+  return t;
 }
 
-SmoothMasks* SmoothStampTable(int width) {
+}  // namespace
+
+void ComputeSmoothMask(const CoverageMask& mask) {
+  // The tables are the process's own and live until it ends, as do the
+  // masks' rows; the mask is filled in here once, where it stands.
+  static std::vector<std::unique_ptr<MaskStorage>> storage;
+  static const std::uint64_t kNoSamples[1] = {0};
+  auto& m = const_cast<CoverageMask&>(mask);
+  auto kept = std::make_unique<MaskStorage>(BuildMask(m));
+  m.spans = kept->spans.data();
+  m.samples = kept->samples.empty() ? kNoSamples : kept->samples.data();
+  storage.push_back(std::move(kept));
+}
+
+const CoverageMask* SmoothStampTable(int width) {
   if (width < 1 || width > kSmoothTableWidths) return nullptr;
-  static std::unique_ptr<SmoothMasks> tables[kSmoothTableWidths + 1];
-  std::unique_ptr<SmoothMasks>& t = tables[width];
-  if (t == nullptr) t = std::make_unique<SmoothMasks>(width);
-  return t.get();
+  static std::unique_ptr<MaskTable> tables[kSmoothTableWidths + 1];
+  std::unique_ptr<MaskTable>& t = tables[width];
+  if (t == nullptr) t = MakeTable(width);
+  return t->masks;
 }

@@ -2,75 +2,61 @@
 // shares of every pixel covered by the body from (0, 0) to (dx, dy) and the
 // disc at (dx, dy), computed once per width from the exact areas; the (0, 0)
 // entry is the pen's disc alone.
+//
+// A share is kept as a set of the 64 sample points of the pixel: as many as
+// the exact share is of the whole, those deepest inside the shape. One shape
+// alone so shows its exact share to a 64th; where shapes of one line cover
+// parts of the same pixel, the union of their sets tells how much of it they
+// cover together, where the larger share alone would leave pixels light
+// where a line turns, crosses or runs back over itself.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
-#include <memory>
 
 #include "platform/gdi/raster_stamps.h"
 
+inline constexpr int kCoverageSamples = 64;
+
 struct CoverageMask {
-  int left = 0, top = 0;     // of the box, relative to the segment's start pixel
-  int width = 0, height = 0; // of the box
-  const std::uint8_t* cover = nullptr;
-  int stride = 0;            // bytes from a row to the next, width or more
-  // Each row is followed by zeros up to the stride, a multiple of 16, so that
-  // whole 16-byte groups can be united into a window.
-  bool padded = false;
+  int left = 0, top = 0;      // of the box, relative to the segment's start pixel
+  int width = 0, height = 0;  // of the box
+  int stride = 0;             // cells per row: width rounded up to a multiple of 8, empty beyond
+  const std::uint64_t* samples = nullptr;  // rows of `stride` sample sets; null until computed
+  const std::int8_t* spans = nullptr;      // per row its first and last cell with samples
+  // What the mask is of, for computing it the first time it is asked for.
+  int penWidth = 0, dx = 0, dy = 0;
+  bool bothDiscs = false;
 };
+
+// Computes a table's mask when it is first used: a short program (an export,
+// the first paint) pays only for the segments its ink has.
+void ComputeSmoothMask(const CoverageMask& m);
+inline const CoverageMask& Ready(const CoverageMask& m) {
+  if (m.samples == nullptr) ComputeSmoothMask(m);
+  return m;
+}
 
 // Pens up to this width have tables; segments within kStampReach
 // (raster_stamps.h) in both directions are in them.
 inline constexpr int kSmoothTableWidths = 32;
 inline constexpr int kSmoothFirstSegment = (2 * kStampReach + 1) * (2 * kStampReach + 1);
 
-// The masks of one width (1 for thin pens), indexed as StampIndex with the
-// (0, 0) entry the disc. Behind these entries follow the same segments with
-// a disc at their start too, for the first segment of a line: index +
-// kSmoothFirstSegment. Each mask is computed the first time it is asked for:
-// a page uses a small part of the table, and every export is a process of
-// its own that would otherwise compute all of it.
-class SmoothMasks {
- public:
-  explicit SmoothMasks(int width) : m_width(width) {}
-  const CoverageMask& operator[](int index) {
-    if (!m_built[index]) Build(index);
-    return m_masks[index];
-  }
+// The table of a width (1 for thin pens), indexed as StampIndex with the
+// (0, 0) entry the disc; null for widths outside the tables. Behind these
+// entries follow the same segments with a disc at their start too, for the
+// first segment of a line: index + kSmoothFirstSegment.
+const CoverageMask* SmoothStampTable(int width);
 
- private:
-  void Build(int index);
-
-  int m_width;
-  CoverageMask m_masks[2 * kSmoothFirstSegment];
-  std::unique_ptr<std::uint8_t[]> m_cover[2 * kSmoothFirstSegment];  // padded rows
-  bool m_built[2 * kSmoothFirstSegment] = {};
-};
-
-// The masks of a width; null for widths outside the tables.
-SmoothMasks* SmoothStampTable(int width);
-
-// Where a thin line turns, the pixels around the vertex are shared between
-// the two segments' bodies, each covering part of a pixel the other covers
-// the rest of; the shares of their union are kept here. The 3 x 3 pixels
-// around the vertex, rows top-down, for the steps k1 into and k2 out of it
-// (StampIndex values, both valid).
-const std::uint8_t* ThinJointPatch(int k1, int k2);
-// The same for any steps, computed on the spot; (0, 0) into the vertex for
-// the start of a line.
-void ThinJointPatchOf(double dx1, double dy1, double dx2, double dy2, std::uint8_t patch[9]);
-
-// A box of coverage bytes over surface pixels [left, left + width) x
-// [top, top + height), with each row's written span. Shapes are united into
-// it by taking the larger share.
+// A box of sample sets over surface pixels [left, left + width) x [top, top
+// + height), with each row's written span. Shapes are united into it.
 struct CoverageWindow {
-  std::uint8_t* cover;
+  std::uint64_t* samples;
   std::int64_t left, top;
   int width, height;
+  int stride;   // cells from one row to the next: at least width + 8
   int* spanLo;  // per row, relative to left; lo > hi when the row is untouched
   int* spanHi;
-  // Bytes after the last cell that may be read and written back unchanged.
-  int slack = 0;
 
   void Mark(int row, int lo, int hi) {
     if (lo < spanLo[row]) spanLo[row] = lo;
@@ -78,14 +64,32 @@ struct CoverageWindow {
   }
 };
 
+// The share of a cell in 255ths.
+inline std::uint32_t CellCoverage(std::uint64_t samples) {
+  std::uint64_t v = samples - ((samples >> 1) & 0x5555555555555555ull);
+  v = (v & 0x3333333333333333ull) + ((v >> 2) & 0x3333333333333333ull);
+  v = (v + (v >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+  const auto n = static_cast<std::uint32_t>((v * 0x0101010101010101ull) >> 56);
+  return (n * 255 + kCoverageSamples / 2) / kCoverageSamples;
+}
+
 // The shares of a pen `width` pixels across around device point (cx, cy).
 void AddDiscCoverage(CoverageWindow& w, std::int64_t cx, std::int64_t cy, int width);
 // The body from a to b with the discs asked for at its ends.
 void AddSegmentCoverage(CoverageWindow& w, std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by,
                         int width, bool endDisc, bool startDisc);
-// The 3 x 3 patch centred on (cx, cy).
-void AddPatchCoverage(CoverageWindow& w, const std::uint8_t* patch, std::int64_t cx, std::int64_t cy);
-// A mask from the tables with the segment's start at (ax, ay); a padded one
-// wholly inside the window's columns goes 16 cells at a time when the window
-// has 16 bytes of slack.
+// A mask from the tables with the segment's start at (ax, ay).
 void AddMaskCoverage(CoverageWindow& w, const CoverageMask& m, std::int64_t ax, std::int64_t ay);
+// The same for a mask wholly inside the window, its box's top left corner
+// at window cell (col, row); by whole rows of the mask's stride.
+inline void AddMaskInside(CoverageWindow& w, const CoverageMask& m, int col, int row) {
+  const std::uint64_t* src = m.samples;
+  std::uint64_t* dst = w.samples + static_cast<std::ptrdiff_t>(row) * w.stride + col;
+  const std::int8_t* span = m.spans;
+  for (int y = 0; y < m.height; ++y, src += m.stride, dst += w.stride, span += 2) {
+    for (int x = 0; x < m.stride; ++x) dst[x] |= src[x];
+    const int r = row + y;
+    w.spanLo[r] = std::min<int>(w.spanLo[r], col + span[0]);
+    w.spanHi[r] = std::max<int>(w.spanHi[r], col + span[1]);
+  }
+}

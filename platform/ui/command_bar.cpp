@@ -42,6 +42,7 @@ struct CCeCommandBar::Impl {
   std::vector<Button> imageButtons;
   std::vector<Button> doneButton;  // zero or one
   std::vector<std::u16string> tooltips;
+  int rows = 1;  // as last laid out
 
   Button* Find(UINT nID) {
     for (auto* group : {&newButton, &imageButtons, &doneButton}) {
@@ -252,7 +253,20 @@ void CCeCommandBar::ApplyTooltips() {
   }
 }
 
-int CCeCommandBar::GetBarHeight() const {
+struct CCeCommandBar::Arrangement {
+  struct Place {
+    Impl::Button* pButton;
+    int cx;       // the width it gets
+    int cxLeast;  // the least it can narrow to
+    int x;
+    int row;
+  };
+  std::vector<Place> places;  // New, the menu buttons and the image buttons, in order
+  int rows = 1;
+  int cxDone = 0;  // the OK button's width, 0 without it
+};
+
+int CCeCommandBar::RowHeight() const {
   int height = kMinimumHeight;
   for (auto* group : {&m_pImpl->newButton, &m_pImpl->menuButtons, &m_pImpl->imageButtons, &m_pImpl->doneButton}) {
     for (const Impl::Button& b : *group) {
@@ -262,24 +276,25 @@ int CCeCommandBar::GetBarHeight() const {
   return height;
 }
 
-// Buttons go left to right at their natural widths. When the OK button would
-// not fit after them, the captioned buttons give up their spare padding and
-// the separators narrow, so the bar stays whole; the OK button always keeps
-// its full width at the right end, over the last buttons if nothing else helps.
-void CCeCommandBar::LayOut() {
-  const int height = GetBarHeight();
+int CCeCommandBar::GetBarHeight() const {
   CRect rc;
   GetClientRect(&rc);
-  struct Place {
-    Impl::Button* pButton;
-    int cx;
-    int cxLeast;
-  };
-  std::vector<Place> places;
+  return GetBarHeight(rc.Width());
+}
+
+int CCeCommandBar::GetBarHeight(int cxBar) const { return Arrange(cxBar).rows * RowHeight(); }
+
+// Buttons go left to right at their natural widths, with the OK button at the
+// right end of the first row. When they do not fit, the captioned buttons give
+// up their spare padding and the separators narrow; when that is not enough,
+// the buttons that do not fit go on to further rows, so every button stays
+// whole and reachable and none covers another.
+CCeCommandBar::Arrangement CCeCommandBar::Arrange(int cxBar) const {
+  Arrangement a;
   int natural = 0;
   for (auto* group : {&m_pImpl->newButton, &m_pImpl->menuButtons, &m_pImpl->imageButtons}) {
     for (Impl::Button& b : *group) {
-      Place slot{&b, kSeparatorWidth, kSeparatorWidth / 3};
+      Arrangement::Place slot{&b, kSeparatorWidth, kSeparatorWidth / 3, 0, 0};
       if (!b.bSeparator) {
         slot.cx = b.cx > 0 ? b.cx : b.pWidget->sizeHint().width();
         slot.cxLeast = slot.cx;
@@ -289,30 +304,66 @@ void CCeCommandBar::LayOut() {
         }
       }
       natural += slot.cx;
-      places.push_back(slot);
+      a.places.push_back(slot);
     }
   }
-  const int cxDone = m_pImpl->doneButton.empty() ? 0 : m_pImpl->doneButton.front().pWidget->sizeHint().width();
-  int excess = m_pImpl->doneButton.empty() ? 0 : natural + cxDone - rc.Width();
-  for (Place& slot : places) {
-    if (excess <= 0) break;
-    const int give = std::min(excess, slot.cx - slot.cxLeast);
-    slot.cx -= give;
-    excess -= give;
+  a.cxDone = m_pImpl->doneButton.empty() ? 0 : m_pImpl->doneButton.front().pWidget->sizeHint().width();
+  // A bar not yet given its width keeps one row.
+  int excess = cxBar > 0 ? natural + a.cxDone - cxBar : 0;
+  int least = 0;
+  for (const Arrangement::Place& slot : a.places) least += slot.cxLeast;
+  if (excess <= 0 || least + a.cxDone <= cxBar) {
+    for (Arrangement::Place& slot : a.places) {
+      const int give = std::min(std::max(excess, 0), slot.cx - slot.cxLeast);
+      slot.cx -= give;
+      excess -= give;
+    }
+    int x = 0;
+    for (Arrangement::Place& slot : a.places) {
+      slot.x = x;
+      x += slot.cx;
+    }
+    return a;
   }
   int x = 0;
-  for (const Place& slot : places) {
+  int row = 0;
+  int room = cxBar - a.cxDone;
+  for (Arrangement::Place& slot : a.places) {
+    if (x > 0 && x + slot.cx > room) {
+      ++row;
+      x = 0;
+      room = cxBar;
+    }
+    // A separator does not start a row.
+    if (x == 0 && row > 0 && slot.pButton->bSeparator) slot.cx = 0;
+    slot.x = x;
+    slot.row = row;
+    x += slot.cx;
+  }
+  a.rows = row + 1;
+  return a;
+}
+
+void CCeCommandBar::LayOut() {
+  const int height = RowHeight();
+  CRect rc;
+  GetClientRect(&rc);
+  const Arrangement a = Arrange(rc.Width());
+  for (const Arrangement::Place& slot : a.places) {
     Impl::Button& b = *slot.pButton;
     if (!b.bSeparator) {
       const int cy = b.cy > 0 ? b.cy : height;
-      b.pWidget->setGeometry(x, (height - cy) / 2, slot.cx, cy);
+      b.pWidget->setGeometry(slot.x, slot.row * height + (height - cy) / 2, slot.cx, cy);
     }
-    x += slot.cx;
   }
   if (!m_pImpl->doneButton.empty()) {
     Impl::Button& b = m_pImpl->doneButton.front();
-    b.pWidget->setGeometry(std::max(rc.right - cxDone, 0), 0, cxDone, height);
-    b.pWidget->raise();
+    b.pWidget->setGeometry(std::max(rc.right - a.cxDone, 0), 0, a.cxDone, height);
+  }
+  // A row more or less changes the bar's height, which the frame lays out.
+  if (a.rows != m_pImpl->rows) {
+    m_pImpl->rows = a.rows;
+    if (CFrameWnd* pFrame = GetParentFrame()) pFrame->RecalcLayout();
   }
 }
 

@@ -45,8 +45,10 @@ class CCeCommandBar : public CWnd {
   DWORD GetBarStyle() const { return m_dwBarStyle; }
 
   CMenu* GetMenuBar() const { return m_pMenu.get(); }
-  // The height the frame gives the bar: its tallest button.
+  // The height the frame gives the bar: its tallest button, once for each
+  // row the buttons need at the bar's width (or at cxBar pixels).
   int GetBarHeight() const;
+  int GetBarHeight(int cxBar) const;
   // An OK button at the right end that sends WM_COMMAND IDOK to the frame.
   void ShowDoneButton(BOOL bShow);
 
@@ -81,6 +83,10 @@ class CCeCommandBar : public CWnd {
   void FillPopup(QMenu* popup, CMenu* pMenu);
   std::string ItemTextWithKey(const CMenu::Item& item) const;
   void ApplyTooltips();
+  // Where the buttons go at a bar width; defined with the layout.
+  struct Arrangement;
+  Arrangement Arrange(int cxBar) const;
+  int RowHeight() const;
   void LayOut();
 
   struct Impl;

@@ -117,7 +117,7 @@ void CFrameWnd::RecalcLayout(BOOL) {
   }
   int y = rc.top;
   for (CWnd* bar : bars) {
-    const int cy = static_cast<CCeCommandBar*>(bar)->GetBarHeight();
+    const int cy = static_cast<CCeCommandBar*>(bar)->GetBarHeight(rc.Width());
     bar->MoveWindow(rc.left, y, rc.Width(), cy, TRUE);
     y += cy;
   }

@@ -157,9 +157,8 @@ TEST(SmoothInk, SegmentPixelsHoldTheExactCoveredShare) {
 }
 
 // Polylines of short steps and long jumps: where the pen turns, shapes of
-// two segments share a pixel and the union is taken exactly for thin pens
-// and from the larger share for wide ones, which is close except in the
-// inner corner of a sharp turn.
+// two segments share a pixel and their union is measured by the pixel's
+// sample points, close to the exact share.
 TEST(SmoothInk, PolylinePixelsHoldTheCoveredShare) {
   SmoothOn on;
   std::mt19937 rng(99);
@@ -180,6 +179,26 @@ TEST(SmoothInk, PolylinePixelsHoldTheCoveredShare) {
     }
     EXPECT_GT(all.edge, 100);
     EXPECT_LE(all.off, all.edge * 8 / 100) << "width " << width << ", worst " << all.worst;
+  }
+}
+
+// Where a line crosses itself, turns back along itself or turns sharply,
+// parts of one pixel are covered by shapes of different segments; the pixel
+// holds the share of their union, not the larger of the two, which would
+// leave a light seam along the overlap.
+TEST(SmoothInk, OverlappingPartsOfOneLineCoverTheirUnion) {
+  SmoothOn on;
+  const Capsules cases[] = {
+      {{{6, 8}, {34, 30}, {30, 6}, {8, 33}}, 1},    // crossings
+      {{{5, 20}, {33, 23}, {6, 21}}, 1},            // back along itself at a slant
+      {{{6, 30}, {20, 6}, {34, 30}}, 1},            // a sharp turn
+      {{{5, 12}, {34, 12}, {5, 13}, {34, 14}}, 2},  // zigzag a pixel apart
+      {{{6, 8}, {34, 30}, {30, 6}, {8, 33}}, 3},
+      {{{5, 20}, {33, 22}, {6, 23}}, 4},
+  };
+  for (const Capsules& c : cases) {
+    const Comparison cmp = CompareWithReference(c, 40, 3);
+    EXPECT_LE(cmp.worst, 12) << "width " << c.width << " from (" << c.pts[0].x << ", " << c.pts[0].y << ")";
   }
 }
 

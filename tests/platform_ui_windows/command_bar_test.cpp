@@ -205,9 +205,11 @@ TEST_F(CommandBarTest, TheDoneButtonSendsOkToTheFrame) {
   EXPECT_FALSE(bar().ClickButtonForTesting(IDOK));
 }
 
-// However narrow the window, the OK button stays whole inside the bar; the
-// other buttons make room by narrowing without overlapping each other.
-TEST_F(CommandBarTest, TheDoneButtonFitsInANarrowWindow) {
+// However narrow the window, the OK button stays whole at the right end of the
+// bar's first row, and every other button stays whole and reachable: first
+// they narrow, then those that do not fit go on to a second row, which the
+// frame makes room for.
+TEST_F(CommandBarTest, EveryButtonStaysWholeInANarrowWindow) {
   SHDoneButton(pFrame->GetActiveView(), SHDB_SHOW);
   QWidget* host = bar().GetHostWidget();
   QToolButton* ok = nullptr;
@@ -224,27 +226,37 @@ TEST_F(CommandBarTest, TheDoneButtonFitsInANarrowWindow) {
   ASSERT_NE(ok, nullptr);
   ASSERT_EQ(others.size(), 6u);  // New, two menus, three images
   const int cxOk = ok->sizeHint().width();
+  const int cyRow = ok->height();
   const struct {
     int width;
     bool bOthersWhole;  // no button needs to give way
-  } cases[] = {{natural + cxOk + 40, true}, {natural + cxOk - 8, true}, {natural / 2, false}};
+    int rows;
+  } cases[] = {{natural + cxOk + 40, true, 1}, {natural + cxOk - 8, false, 1}, {natural / 2 + cxOk, false, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.width);
     pFrame->MoveWindow(0, 0, c.width, 300);
     CRect rc;
     bar().GetClientRect(&rc);
     ASSERT_EQ(rc.Width(), c.width);
-    EXPECT_EQ(ok->geometry(), QRect(c.width - cxOk, 0, cxOk, bar().GetBarHeight()));
-    std::sort(others.begin(), others.end(), [](QToolButton* a, QToolButton* b) { return a->x() < b->x(); });
+    EXPECT_EQ(bar().GetBarHeight(), c.rows * cyRow);
+    EXPECT_EQ(rc.Height(), c.rows * cyRow);
+    EXPECT_EQ(ok->geometry(), QRect(c.width - cxOk, 0, cxOk, cyRow));
     for (size_t i = 0; i < others.size(); ++i) {
-      EXPECT_GE(others[i]->width(), others[i]->text().isEmpty() ? 23 : 10);
-      if (i > 0) {
-        EXPECT_GE(others[i]->x(), others[i - 1]->geometry().right() + 1);
+      const QRect r = others[i]->geometry();
+      EXPECT_TRUE(QRect(0, 0, c.width, c.rows * cyRow).contains(r)) << i;
+      EXPECT_FALSE(r.intersects(ok->geometry())) << i;
+      EXPECT_GE(r.width(), others[i]->text().isEmpty() ? 23 : 10);
+      if (c.bOthersWhole && !others[i]->text().isEmpty()) {
+        EXPECT_EQ(r.width(), others[i]->sizeHint().width());
+      }
+      for (size_t j = 0; j < i; ++j) {
+        EXPECT_FALSE(r.intersects(others[j]->geometry())) << i << " and " << j;
       }
     }
-    if (c.bOthersWhole) {
-      EXPECT_LE(others.back()->geometry().right(), ok->x() - 1);
-    }
+    // The note view starts below the last row.
+    CRect rcView;
+    pFrame->GetActiveView()->GetWindowRect(&rcView);
+    EXPECT_EQ(rcView.top, c.rows * cyRow);
   }
 }
 
