@@ -25,7 +25,8 @@ test: deps
 	cd build/test && ctest --output-on-failure -j $(JOBS)
 	@if [ "$(FUZZ_SECONDS)" != 0 ]; then $(MAKE) --no-print-directory fuzz SECONDS=$(FUZZ_SECONDS); fi
 
-bench: deps
+bench:
+	@tools/install-deps.sh --bench
 	cmake -S . -B build/bench $(GEN) -DCMAKE_BUILD_TYPE=Release -DSCRIVLET_TESTS=OFF -DSCRIVLET_BENCH=ON
 	cmake --build build/bench -j $(JOBS)
 	tools/run-benchmarks.sh build/bench

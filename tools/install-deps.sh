@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and running Scrivlet need,
 # but only those that are missing. Uses sudo when not run as root.
+# With --bench also the programs the benchmarks time ours against.
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,14 @@ packages=(
   xvfb xauth xdotool desktop-file-utils shared-mime-info appstream groff-base
   dpkg-dev file
 )
+# Peers of the export benchmarks; a benchmark whose peer is missing skips.
+bench_packages=(xournalpp)
+if [ "${1:-}" = "--bench" ]; then
+  packages+=("${bench_packages[@]}")
+elif [ $# -gt 0 ]; then
+  echo "usage: $0 [--bench]" >&2
+  exit 2
+fi
 
 missing=()
 for p in "${packages[@]}"; do

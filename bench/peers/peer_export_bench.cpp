@@ -1,8 +1,9 @@
 // Exports as the user waits for them, whole processes: our command line
-// alone, and beside rsvg-convert drawing our SVG of the same page. Paired
-// runs alternate, ours then the peer's, and the ratio is taken pair by pair,
-// so that the machine's drift between runs does not enter it. A peer that is
-// not installed skips.
+// alone, beside Xournal++ exporting the same strokes from its own format, and
+// beside rsvg-convert drawing our SVG of the same page. Paired runs
+// alternate, ours then the peer's, and the ratio is taken pair by pair, so
+// that the machine's drift between runs does not enter it. A peer that is
+// not installed skips. Xournal++ exports without a display.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,7 +20,15 @@
 
 namespace {
 
-std::string Folder() { return (std::filesystem::temp_directory_path() / "scrivlet-peer-bench").string(); }
+// In memory where the system has such a folder: our exports go through the
+// safe writer, whose flush to a disk shared with other work can take
+// hundreds of milliseconds that tell nothing about either program.
+std::string Folder() {
+  std::error_code ec;
+  const std::filesystem::path shm = "/dev/shm";
+  const std::filesystem::path base = std::filesystem::is_directory(shm, ec) ? shm : std::filesystem::temp_directory_path();
+  return (base / "scrivlet-peer-bench").string();
+}
 
 const PeerFiles& Dense() {
   static const PeerFiles files = WriteDensePage(Folder());
@@ -131,7 +140,45 @@ void BM_PngHandwriting(benchmark::State& state) {
 }
 BENCHMARK(BM_PngHandwriting)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
-// The SVG is written by us alone; there is no second writer of our notes.
+// Xournal++ at 96 dpi: an image as many pixels wide and high as ours, since
+// the document gives a note unit as 0.75 pt.
+void PngVsXournal(benchmark::State& state, const PeerFiles& f, const std::string& name) {
+  RunPairs(state, {{SCRIVLET_PROGRAM, "export", f.qin, "--format", "png", "-o", Out("ours-" + name + ".png")},
+                   Out("ours-" + name + ".png"),
+                   {"xournalpp", "--create-img=" + Out("xournal-" + name + ".png"), "--export-png-dpi=96", f.xopp},
+                   Out("xournal-" + name + ".png")});
+}
+void BM_PngDenseVsXournal(benchmark::State& state) { PngVsXournal(state, Dense(), "dense"); }
+void BM_PngHandwritingVsXournal(benchmark::State& state) { PngVsXournal(state, Handwriting(), "handwriting"); }
+BENCHMARK(BM_PngDenseVsXournal)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PngHandwritingVsXournal)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// Our SVG leaves the paper out unless asked; Xournal++ is told to do the same.
+void SvgVsXournal(benchmark::State& state, const PeerFiles& f, const std::string& name) {
+  RunPairs(state, {{SCRIVLET_PROGRAM, "export", f.qin, "-o", Out("ours-" + name + ".svg")},
+                   Out("ours-" + name + ".svg"),
+                   {"xournalpp", "--create-img=" + Out("xournal-" + name + ".svg"), "--export-no-background",
+                    "--export-no-ruling", f.xopp},
+                   Out("xournal-" + name + ".svg")});
+}
+void BM_SvgDenseVsXournal(benchmark::State& state) { SvgVsXournal(state, Dense(), "dense"); }
+void BM_SvgHandwritingVsXournal(benchmark::State& state) { SvgVsXournal(state, Handwriting(), "handwriting"); }
+BENCHMARK(BM_SvgDenseVsXournal)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SvgHandwritingVsXournal)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// Both PDFs with the paper: its colour as the ground and the ruling as lines.
+void PdfVsXournal(benchmark::State& state, const PeerFiles& f, const std::string& name) {
+  RunPairs(state, {{SCRIVLET_PROGRAM, "export", f.qin, "-o", Out("ours-" + name + ".pdf")},
+                   Out("ours-" + name + ".pdf"),
+                   {"xournalpp", "--create-pdf=" + Out("xournal-" + name + ".pdf"), f.xopp},
+                   Out("xournal-" + name + ".pdf")});
+}
+void BM_PdfDenseVsXournal(benchmark::State& state) { PdfVsXournal(state, Dense(), "dense"); }
+void BM_PdfHandwritingVsXournal(benchmark::State& state) { PdfVsXournal(state, Handwriting(), "handwriting"); }
+BENCHMARK(BM_PdfDenseVsXournal)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PdfHandwritingVsXournal)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// The SVG alone, timed also where no peer is installed.
 void BM_SvgDense(benchmark::State& state) {
   const PeerFiles& f = Dense();
   RunPairs(state, {{SCRIVLET_PROGRAM, "export", f.qin, "-o", Out("ours-dense.svg")}, Out("ours-dense.svg"), {}, {}});

@@ -10,6 +10,7 @@
 #include "scenes.h"
 #include "storage/byte_stream.h"
 #include "storage/note_svg.h"
+#include "xopp_writer.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ constexpr Color kBluePen = 0x00800000;
 // (loading merges collinear points, as writing with the stylus does).
 PeerFiles WritePage(const std::string& folder, const std::string& name, const Scene& scene) {
   std::filesystem::create_directories(folder);
-  const PeerFiles files{folder + "/" + name + ".qin", folder + "/" + name + ".svg"};
+  const PeerFiles files{folder + "/" + name + ".qin", folder + "/" + name + ".svg", folder + "/" + name + ".xopp"};
   try {
     Note note;
     note.m_nPaper = 1;
@@ -43,6 +44,8 @@ PeerFiles WritePage(const std::string& folder, const std::string& name, const Sc
     FileByteStream stream(svg);
     ExportSvg(loaded, stream);
     svg.Close();
+    std::string error;
+    if (!WriteXopp(loaded, files.xopp, error)) Fail(error);
   } catch (const CFileException& e) {
     Fail(e.GetErrorMessage());
   }

@@ -1,5 +1,6 @@
 // The pages Scrivlet and its peers are timed on, written as files: the note
-// itself and the note's SVG for rsvg-convert.
+// itself, the note's SVG for rsvg-convert and its strokes as a Xournal++
+// document.
 #pragma once
 
 #include <string>
@@ -7,6 +8,7 @@
 struct PeerFiles {
   std::string qin;
   std::string svg;
+  std::string xopp;
 };
 
 // The dense page (2,000 random walks of 100 points, blue pen of width 4) and

@@ -552,10 +552,14 @@ template <>
 void Rasterizer::PolylineOn<std::uint32_t>(const POINT* points, int count, std::int64_t ox, std::int64_t oy,
                                            int width, long* dashPhase) {
   if (width <= 1) {
-    const ::Stamp* table = dashPhase == nullptr ? StampTable(1) : nullptr;
+    // Fetched at the first short segment: the long lines of a ruling need no
+    // table, and an export, a process of its own, would build it for them.
+    const ::Stamp* table = nullptr;
     for (int i = 1; i < count; ++i) {
       const POINT a = points[i - 1], b = points[i];
-      const ::Stamp* st = StampAt(table, std::int64_t(b.x) - a.x, std::int64_t(b.y) - a.y);
+      const std::int64_t dx = std::int64_t(b.x) - a.x, dy = std::int64_t(b.y) - a.y;
+      if (table == nullptr && dashPhase == nullptr && StampIndex(dx, dy) >= 0) table = StampTable(1);
+      const ::Stamp* st = StampAt(table, dx, dy);
       if (st != nullptr) {
         if (st->count != 0) StampOn<std::uint32_t>(*st, a.x + ox, a.y + oy);
       } else {
@@ -564,13 +568,15 @@ void Rasterizer::PolylineOn<std::uint32_t>(const POINT* points, int count, std::
     }
     return;
   }
-  const ::Stamp* table = StampTable(width);
+  const ::Stamp* table = nullptr;  // as for thin lines
   Disc(points[0].x + ox, points[0].y + oy, width);
   for (int i = 1; i < count; ++i) {
     const POINT a = points[i - 1], b = points[i];
     if (a.x == b.x && a.y == b.y) continue;
     // Far-apart points can differ by more than an int holds.
-    const ::Stamp* st = StampAt(table, std::int64_t(b.x) - a.x, std::int64_t(b.y) - a.y);
+    const std::int64_t dx = std::int64_t(b.x) - a.x, dy = std::int64_t(b.y) - a.y;
+    if (table == nullptr && StampIndex(dx, dy) >= 0) table = StampTable(width);
+    const ::Stamp* st = StampAt(table, dx, dy);
     if (st != nullptr) {
       if (st->count != 0) StampOn<std::uint32_t>(*st, a.x + ox, a.y + oy);
     } else {

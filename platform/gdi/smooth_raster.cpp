@@ -97,6 +97,30 @@ inline void MixEight565(std::uint16_t* px, __m128i c, std::uint32_t ir, std::uin
   _mm_storeu_si128(reinterpret_cast<__m128i*>(px),
                    _mm_or_si128(_mm_or_si128(_mm_slli_epi16(r, 11), _mm_slli_epi16(g, 5)), b));
 }
+
+// Eight 32-bit pixels blended towards the ink (its B, G, R and 255 in 16-bit
+// lanes, twice) by the shares, each pixel's channels in four lanes: Mix to
+// the bit, as every sum stays below 65536. A share of 0 leaves a pixel's word
+// as it is; the others get an opaque alpha.
+inline void MixEight32(std::uint32_t* px, __m128i c, __m128i ink) {
+  const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), half = _mm_set1_epi16(128);
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  const auto mix = [&](__m128i d, __m128i share) {
+    const __m128i t = _mm_add_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(ink, share), _mm_mullo_epi16(d, _mm_sub_epi16(full, share))), half);
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+  };
+  const auto four = [&](std::uint32_t* p, __m128i pairs, __m128i shares) {
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i lo = mix(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(pairs, pairs));
+    const __m128i hi = mix(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(pairs, pairs));
+    const __m128i mixed = _mm_or_si128(_mm_packus_epi16(lo, hi), opaque);
+    const __m128i bare = _mm_cmpeq_epi32(shares, zero);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_or_si128(_mm_and_si128(bare, d), _mm_andnot_si128(bare, mixed)));
+  };
+  four(px, _mm_unpacklo_epi16(c, c), _mm_unpacklo_epi16(c, zero));
+  four(px + 4, _mm_unpackhi_epi16(c, c), _mm_unpackhi_epi16(c, zero));
+}
 #endif
 
 }  // namespace
@@ -269,6 +293,14 @@ void SmoothRasterizer::Blend(const CoverageWindow& w) {
       }
     } else {
       auto* px = reinterpret_cast<std::uint32_t*>(pixels) + w.left;
+#ifdef SCRIVLET_X86_SMOOTH
+      // By eight cells as above.
+      const int room = static_cast<int>(m_surface.width - w.left);
+      const auto b = static_cast<short>(m_b), g = static_cast<short>(m_g), r = static_cast<short>(m_r);
+      const __m128i ink = _mm_set_epi16(255, r, g, b, 255, r, g, b);
+      for (__m128i c; i <= hi && i + 8 <= room; i += 8)
+        if (TakeEight(cells + i, c)) MixEight32(px + i, c, ink);
+#endif
       for (; i <= hi; ++i) {
         if (cells[i] == 0) continue;
         const std::uint32_t c = TakeOne(cells[i]);

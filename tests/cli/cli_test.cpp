@@ -328,7 +328,9 @@ TEST_F(Cli, AnInterruptedExportLeavesNothingBehind) {
 }
 
 TEST_F(Cli, UsageErrorsExitTwo) {
-  Spit("n.qin", SampleNote());
+  // Kept: the strokes carry the minute they are made in.
+  const std::string note = SampleNote();
+  Spit("n.qin", note);
   fs::create_hard_link(m_dir / "n.qin", m_dir / "same.svg");
   const std::vector<std::vector<std::string>> cases = {
       {"export"},
@@ -364,7 +366,7 @@ TEST_F(Cli, UsageErrorsExitTwo) {
     EXPECT_EQ(r.status, 2) << args.back();
     EXPECT_NE(r.err.find("Try 'scrivlet --help'"), std::string::npos) << args.back();
   }
-  EXPECT_EQ(Slurp(m_dir / "n.qin"), SampleNote());
+  EXPECT_EQ(Slurp(m_dir / "n.qin"), note);
   EXPECT_FALSE(fs::exists(m_dir / "out.xyz"));
   EXPECT_FALSE(fs::exists(m_dir / "out"));
 }
