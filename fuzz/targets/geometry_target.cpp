@@ -22,7 +22,6 @@ namespace {
 
 using I64 = std::int64_t;
 
-bool InPlane(I64 v) { return v >= INT32_MIN && v <= INT32_MAX; }
 bool InPlane(double v) { return v > -2147483648.0 && v < 2147483647.0; }
 
 struct Snapshot {

@@ -25,7 +25,8 @@ bool CollectTags(const std::vector<std::uint8_t>& b, std::set<int>& tags) {
   auto u16 = [&b](std::size_t at) { return at + 1 < b.size() ? b[at] | (b[at + 1] << 8) : -1; };
   auto u32 = [&b](std::size_t at) -> long long {
     if (at + 3 >= b.size()) return -1;
-    return (long long)b[at] | ((long long)b[at + 1] << 8) | ((long long)b[at + 2] << 16) | ((long long)b[at + 3] << 24);
+    return static_cast<long long>(b[at]) | (static_cast<long long>(b[at + 1]) << 8) |
+           (static_cast<long long>(b[at + 2]) << 16) | (static_cast<long long>(b[at + 3]) << 24);
   };
   while (i < b.size()) {
     const int tag = b[i++];
@@ -75,7 +76,9 @@ TEST(FuzzSeeds, NotesReachEveryRecordAndDamagedOnesReport) {
       continue;
     }
     // A version 1 file that ends early is read without a report.
-    if (seed.name != "cut_v1.qin") EXPECT_EQ(reports, 0);
+    if (seed.name != "cut_v1.qin") {
+      EXPECT_EQ(reports, 0);
+    }
     ASSERT_GE(seed.bytes.size(), 4u);
     const int version = seed.bytes[3];
     ASSERT_TRUE(version >= 1 && version <= 3);
@@ -88,8 +91,9 @@ TEST(FuzzSeeds, NotesReachEveryRecordAndDamagedOnesReport) {
   // Version 3 seeds: every tag with a meaning; version 2: all but the times.
   for (int tag = TAG_END; tag < TAG_UNUSED; ++tag) {
     EXPECT_EQ(v3Tags.count(tag), 1u) << "no version 3 seed holds tag " << tag;
-    if (tag < TAG_YEAR)
+    if (tag < TAG_YEAR) {
       EXPECT_EQ(v2Tags.count(tag), 1u) << "no version 2 seed holds tag " << tag;
+    }
   }
 }
 
