@@ -74,7 +74,7 @@ std::string XoppText(const Note& note) {
   xml += "\"/>\n<layer>\n";
   for (const DrawObject* o = note.m_pFirst; o != nullptr; o = o->m_pNext) {
     const auto* s = dynamic_cast<const Stroke*>(o);
-    if (s != nullptr && s->m_pLastPoint != nullptr) AppendStroke(xml, *s);
+    if (s != nullptr && s->LastPoint() != nullptr) AppendStroke(xml, *s);
   }
   xml += "</layer>\n</page>\n</xournal>\n";
   return xml;
