@@ -23,16 +23,15 @@ bool IsDot(const Stroke& s) {
   return std::all_of(r.points + 1, r.points + r.count, [&r](const Point& p) { return p == r.points[0]; });
 }
 
-// The stroke's polyline through its pending transform; a dot is the short
-// slanted line the screen draws for it, which its round ends make a disc.
+// The stroke's polyline through its pending transform; a dot is a line of
+// length 0 at its point, which the round ends make a disc, as on the screen.
 void AddStroke(const Stroke& s, const PageMap& map, VectorCanvas& canvas) {
   const double sx = s.m_dScaleX, sy = s.m_dScaleY, ox = s.m_ptOffset.x, oy = s.m_ptOffset.y;
   if (IsDot(s)) {
     const Point p = s.FirstRun().points[0];
-    const int h = std::max(0, s.m_pen.width) >> 1, q = h >> 1;
-    const double x = p.x * sx + ox, y = p.y * sy + oy;
-    canvas.MoveTo(map.X(x - q), map.Y(y - q));
-    canvas.LineTo(map.X(x + h), map.Y(y + h));
+    const double x = map.X(p.x * sx + ox), y = map.Y(p.y * sy + oy);
+    canvas.MoveTo(x, y);
+    canvas.LineTo(x, y);
     return;
   }
   bool first = true;

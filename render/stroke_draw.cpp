@@ -76,9 +76,6 @@ bool ThinPenSelected(CDC& dc) {
   return current != nullptr && ::GetObject(current, int(sizeof pen), &pen) != 0 && pen.lopnWidth.x <= 1;
 }
 
-// The dot's diagonal runs from P - (q, q) to P + (h, h), q = h / 2.
-int DotHalf(int penWidth, double zoom) { return std::min(penWidth, RoundToInt(penWidth * zoom)) >> 1; }
-
 bool IsDot(const Stroke& s) {
   const Stroke::PointRun r = s.FirstRun();
   if (!r.IsLast() || r.count == 0) return false;
@@ -191,24 +188,15 @@ void BlockOutline(CDC& dc, const Stroke::PointRun& block, const DeviceMap& map, 
 
 }  // namespace
 
-void Stroke::Draw(CDC& dc, Point origin, double zoom, int penWidth) const {
+void Stroke::Draw(CDC& dc, Point origin, double zoom, int /*penWidth*/) const {
   const DeviceMap map(*this, origin, zoom);
   if (IsDot(*this)) {
+    // A tap is a disc of the pen's width round its point, as it is in the
+    // SVG: a line of length 0, which a wide pen paints as its round end. A
+    // pen of one pixel would paint nothing there, so it paints the pixel.
     const Point p = map(FirstRun().points[0]);
-    // Below full size the diagonal shrinks with the pen, so that with the
-    // pen's round ends it stays inside the outer bounds, which are grown by
-    // the zoomed pen width: a repaint of part of the window picks the dot by
-    // them and must find all of it.
-    const int h = DotHalf(penWidth, zoom);
-    const int q = h >> 1;
-    dc.MoveTo(Saturate(std::int64_t(p.x) - q), Saturate(std::int64_t(p.y) - q));
-    if (h == 0 && ThinPenSelected(dc)) {
-      // The dot of a narrow pen at a low zoom: one pixel, which a line of
-      // length 0 would leave out. Wider pens paint their round end there.
-      dc.LineTo(Saturate(std::int64_t(p.x) + 1), p.y);
-      return;
-    }
-    dc.LineTo(Saturate(std::int64_t(p.x) + h), Saturate(std::int64_t(p.y) + h));
+    dc.MoveTo(p.x, p.y);
+    dc.LineTo(ThinPenSelected(dc) ? Saturate(std::int64_t(p.x) + 1) : p.x, p.y);
     return;
   }
   AllPolylines(*this, dc, map);
@@ -221,20 +209,17 @@ void Stroke::DrawLive(CDC& dc, Point origin, double zoom) const {
 void Stroke::DrawHighlight(CDC& dc, Point origin, double zoom, int distance) const {
   if (IsDot(*this)) {
     // A tap can be selected like any stroke: its outline is the square at
-    // the distance round the short diagonal that Draw paints for it.
+    // the distance round the disc that Draw paints for it.
     const Point p = DeviceMap(*this, origin, zoom)(FirstRun().points[0]);
-    const int h = DotHalf(m_pen.width, zoom);
-    const int q = h >> 1;
-    const std::int64_t lo = -std::int64_t(q) - distance;
-    const std::int64_t hi = std::int64_t(h) + distance;
     const auto at = [p](std::int64_t dx, std::int64_t dy) {
       return Point{Saturate(std::int64_t(p.x) + dx), Saturate(std::int64_t(p.y) + dy)};
     };
-    MoveTo(dc, at(lo, lo));
-    LineTo(dc, at(hi, lo));
-    LineTo(dc, at(hi, hi));
-    LineTo(dc, at(lo, hi));
-    LineTo(dc, at(lo, lo));
+    const std::int64_t d = distance;
+    MoveTo(dc, at(-d, -d));
+    LineTo(dc, at(d, -d));
+    LineTo(dc, at(d, d));
+    LineTo(dc, at(-d, d));
+    LineTo(dc, at(-d, -d));
     return;
   }
   const DeviceMap map(*this, origin, zoom);

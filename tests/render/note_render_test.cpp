@@ -51,6 +51,37 @@ TEST(RenderNote, ATapShowsAtEveryZoom) {
   }
 }
 
+// A tap of a wide pen is a round disc of the pen's width, as in the SVG, not
+// a slanted dash: its ink is as wide as high and the same mirrored.
+TEST(RenderNote, ATapIsARoundDiscOfThePensWidth) {
+  for (int width : {4, 8, 60}) {
+    for (double zoom : {1.0, 2.0}) {
+      SCOPED_TRACE(testing::Message() << "width " << width << " at zoom " << zoom);
+      Note note;
+      AddStroke(note, {{100, 100}}, PenStyle{width, kBlue, 0});
+      Canvas canvas(400, 400);
+      DeviceContext dc(canvas.surface);
+      RenderNote(note, *CDC::FromHandle(&dc), Point{0, 0}, zoom, false);
+      int x0 = 400, x1 = -1, y0 = 400, y1 = -1;
+      for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 400; ++x)
+          if (canvas.At(x, y) == kBlue) {
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+          }
+      ASSERT_LE(x0, x1);
+      const int across = RoundToInt(width * zoom);
+      EXPECT_NEAR(x1 - x0 + 1, across, 1);
+      EXPECT_EQ(x1 - x0, y1 - y0);
+      for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+          ASSERT_EQ(canvas.At(x, y) == kBlue, canvas.At(x0 + x1 - x, y) == kBlue) << x << "," << y;
+    }
+  }
+}
+
 TEST(RenderNote, SelectsAPenOnlyWhenItChangesWithinEachPass) {
   Note note;
   AddStroke(note, {{10, 10}, {20, 20}}, PenStyle{2, kRed, 0});

@@ -70,10 +70,10 @@ TEST(NoteVector, GroundMarkerRulingInkWithRoundEndsAndExactColours) {
             "stroke 1.5 3f9ffc flat: M 0,7.5 L 120,7.5 M 0,97.5 L 120,97.5\n"
             "stroke 0.75 0080ff flat: M 0,7.5 L 120,7.5 M 0,97.5 L 120,97.5\n"
             "clip 0..119.25\n"
-            // The blue strokes around the marker share a path; the tap is the
-            // screen's short slanted line, a disc with its round ends.
+            // The blue strokes around the marker share a path; the tap is a
+            // line of length 0, a disc with its round ends.
             "stroke 3 0000ff round: M 30,22.5 L 60,22.5 M 30,97.5 L 60,101.25\n"
-            "stroke 6 ff0000 round: M 36,51 L 40.5,55.5\n"
+            "stroke 6 ff0000 round: M 37.5,52.5 L 37.5,52.5\n"
             "unclip\n");
   // Without paper: the ink alone, in the same order.
   EXPECT_EQ(Page(note, l, 0, false).find("fill"), std::string::npos);

@@ -33,34 +33,33 @@ TEST(StrokeDraw, OnePolylinePerBlockJoinedByTheCarriedPoint) {
   }
 }
 
-TEST(StrokeDraw, DotsAreShortDiagonalsAndOnlySingleBlocksAreDots) {
-  // Three equal points in one block: a dot.
+TEST(StrokeDraw, DotsAreDiscsAndOnlySingleBlocksAreDots) {
+  // Three equal points in one block: a dot, the wide pen's round end at P.
   auto dot = MakeStroke({{10, 20}, {10, 20}, {10, 20}}, PenStyle{4, 0, 0});
   RecordingDC dc;
-  dot->Draw(dc.Dc(), Point{0, 0}, 1.0, 4);
-  EXPECT_EQ(Describe(dc.calls), "MoveTo 9,19\nLineTo 12,22\n");
+  const HPEN wide = CreatePen(PS_SOLID, 4, 0);
+  dc.Dc().SelectObject(wide);
   dc.Clear();
-  // A selected tap is outlined by the square 5 pixels round its diagonal,
-  // (20, 40) - (1, 1) to (20, 40) + (2, 2) at zoom 2.
+  dot->Draw(dc.Dc(), Point{0, 0}, 1.0, 4);
+  EXPECT_EQ(Describe(dc.calls), "MoveTo 10,20\nLineTo 10,20\n");
+  dc.Clear();
+  dot->Draw(dc.Dc(), Point{0, 0}, 2.0, 4);
+  EXPECT_EQ(Describe(dc.calls), "MoveTo 20,40\nLineTo 20,40\n");
+  dc.Dc().SelectObject(static_cast<HPEN>(GetStockObject(BLACK_PEN)));
+  DeleteObject(wide);
+  dc.Clear();
+  // A selected tap is outlined by the square 5 pixels round its point.
   dot->DrawHighlight(dc.Dc(), Point{0, 0}, 2.0, 5);
-  EXPECT_EQ(Describe(dc.calls), "MoveTo 14,34\nLineTo 27,34\nLineTo 27,47\nLineTo 14,47\nLineTo 14,34\n");
+  EXPECT_EQ(Describe(dc.calls), "MoveTo 15,35\nLineTo 25,35\nLineTo 25,45\nLineTo 15,45\nLineTo 15,35\n");
   dc.Clear();
   dot->DrawLive(dc.Dc(), Point{0, 0}, 1.0);
   EXPECT_EQ(Describe(dc.calls), "Polyline 3 10,20 10,20 10,20\n") << "live drawing has no dot form";
 
-  // Width 1: h = 0, q = 0. With a one-pixel pen a line of length 0 would
-  // paint nothing, so the dot is the one pixel at P; a wider pen paints its
-  // round end with the line of length 0.
+  // With a one-pixel pen a line of length 0 would paint nothing, so the dot
+  // is the one pixel at P.
   dc.Clear();
   dot->Draw(dc.Dc(), Point{0, 0}, 1.0, 1);
   EXPECT_EQ(Describe(dc.calls), "MoveTo 10,20\nLineTo 11,20\n");
-  const HPEN wide = CreatePen(PS_SOLID, 2, 0);
-  dc.Dc().SelectObject(wide);
-  dc.Clear();
-  dot->Draw(dc.Dc(), Point{0, 0}, 2.0, 1);
-  EXPECT_EQ(Describe(dc.calls), "MoveTo 20,40\nLineTo 20,40\n");
-  dc.Dc().SelectObject(static_cast<HPEN>(GetStockObject(BLACK_PEN)));
-  DeleteObject(wide);
 
   // Two blocks of equal points are not a dot.
   auto twoBlocks = MakeStroke(std::vector<Point>(70, Point{5, 5}));
