@@ -65,16 +65,20 @@ std::uint64_t DeepestSamples(double share, Depth&& depth) {
   const long n = std::lround(std::clamp(share, 0.0, 1.0) * kCoverageSamples);
   if (n <= 0) return 0;
   if (n >= kCoverageSamples) return ~std::uint64_t(0);
-  double d[kCoverageSamples];
-  int order[kCoverageSamples];
+  // Each depth as a key that orders as the numbers do, its lowest six bits
+  // (far below any difference that matters) giving way to the sample's
+  // index, so that equal depths go by index and one integer sort does all.
+  std::uint64_t keys[kCoverageSamples];
   for (int i = 0; i < kCoverageSamples; ++i) {
-    d[i] = depth(kSamplePoints.x[i], kSamplePoints.y[i]);
-    order[i] = i;
+    const double d = depth(kSamplePoints.x[i], kSamplePoints.y[i]);
+    std::uint64_t b;
+    std::memcpy(&b, &d, sizeof b);
+    b = (b >> 63) != 0 ? ~b : b | (std::uint64_t(1) << 63);
+    keys[i] = (b & ~std::uint64_t(kCoverageSamples - 1)) | static_cast<std::uint64_t>(i);
   }
-  std::nth_element(order, order + n, order + kCoverageSamples,
-                   [&](int a, int b) { return d[a] < d[b] || (d[a] == d[b] && a < b); });
+  std::nth_element(keys, keys + n, keys + kCoverageSamples);
   std::uint64_t bits = 0;
-  for (long i = 0; i < n; ++i) bits |= std::uint64_t(1) << order[i];
+  for (long i = 0; i < n; ++i) bits |= std::uint64_t(1) << (keys[i] & (kCoverageSamples - 1));
   return bits;
 }
 
@@ -93,7 +97,7 @@ struct Piece {
 // cross one pixel and neither share alone tells it: integrated over narrow
 // columns, on each of which every piece is one exact interval of y.
 double UnionPixelArea(const Piece* pieces, int n, double r, std::int64_t px, std::int64_t py) {
-  constexpr int kStrips = 128;
+  constexpr int kStrips = 32;
   std::pair<double, double> spans[4];
   double area = 0.0;
   for (int i = 0; i < kStrips; ++i) {
