@@ -202,13 +202,9 @@ BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName) {
     if (m_bLoadReportedProblems) {
       return DoSave(nullptr);
     }
-    switch (CheckBeforeWritingOwnFile()) {
-      case SaveCheck::chooseName:
-        return DoSave(nullptr);
-      case SaveCheck::cancel:
-        return FALSE;
-      case SaveCheck::write:
-        break;
+    BOOL bInstead = FALSE;
+    if (!MayWriteOwnFile(bInstead)) {
+      return bInstead;
     }
   }
   if (!SaveDocumentFile(PathOf(target), [this](CArchive& ar) { Serialize(ar); })) {
@@ -294,13 +290,9 @@ BOOL CDocument::DoFileSave() {
   if (m_strPathName.empty() || m_bLoadReportedProblems) {
     return DoSave(nullptr);
   }
-  switch (CheckBeforeWritingOwnFile()) {
-    case SaveCheck::chooseName:
-      return DoSave(nullptr);
-    case SaveCheck::cancel:
-      return FALSE;
-    case SaveCheck::write:
-      break;
+  BOOL bInstead = FALSE;
+  if (!MayWriteOwnFile(bInstead)) {
+    return bInstead;
   }
   return DoSave(m_strPathName.c_str());
 }
@@ -326,6 +318,20 @@ CDocument::SaveCheck CDocument::CheckBeforeWritingOwnFile() {
       break;
   }
   return SaveCheck::write;
+}
+
+bool CDocument::MayWriteOwnFile(BOOL& bInstead) {
+  switch (CheckBeforeWritingOwnFile()) {
+    case SaveCheck::chooseName:
+      bInstead = DoSave(nullptr);
+      return false;
+    case SaveCheck::cancel:
+      bInstead = FALSE;
+      return false;
+    case SaveCheck::write:
+      break;
+  }
+  return true;
 }
 
 std::u16string CDocument::FileNameForQuestions() const { return TextOf(PathOf(m_strPathName).filename()); }

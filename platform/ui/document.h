@@ -124,6 +124,10 @@ class CDocument : public CCmdTarget {
   void ReloadFromDisk();
   enum class SaveCheck { write, cancel, chooseName };
   SaveCheck CheckBeforeWritingOwnFile();
+  // Whether Save may write the note's own file now; when not, bInstead is
+  // what Save returns after doing what the user chose (another name, or
+  // nothing).
+  bool MayWriteOwnFile(BOOL& bInstead);
   std::u16string FileNameForQuestions() const;
 
   std::optional<FileIdentity> m_diskIdentity;

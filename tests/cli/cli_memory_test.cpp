@@ -42,17 +42,7 @@ int RunCapturingErrors(std::vector<std::string> words, std::string& err) {
 }
 
 TEST(CliMemory, RunningOutWhileLoadingIsReportedAndExitsOne) {
-  // One stroke of 65535 points, eight times: half a megabyte on disk and
-  // several in memory.
-  std::string bytes("QIN\3\x0f", 5);
-  for (int s = 0; s < 8; ++s) {
-    bytes += std::string("\xff\xff", 2);
-    for (int i = 0; i < 65535; ++i) {
-      bytes += char(i % 200);
-      bytes += char(i % 2 == 0 ? 10 : 100);
-    }
-  }
-  bytes += std::string("\0\0\0", 3);
+  const std::string bytes = NoteBiggerInMemoryThanOnDisk();
   const fs::path note = fs::temp_directory_path() / ("scrivlet-cli-mem-" + std::to_string(::getpid()) + ".qin");
   std::ofstream(note, std::ios::binary) << bytes;
 

@@ -12,16 +12,7 @@
 namespace {
 
 TEST_F(ShellTest, RunningOutWhileLoadingFreesTheNoteThenReports) {
-  // Eight strokes of 65535 points: a few megabytes in memory.
-  std::string bytes("QIN\3\x0f", 5);
-  for (int s = 0; s < 8; ++s) {
-    bytes += std::string("\xff\xff", 2);
-    for (int i = 0; i < 65535; ++i) {
-      bytes += char(i % 200);
-      bytes += char(i % 2 == 0 ? 10 : 100);
-    }
-  }
-  bytes += std::string("\0\0\0", 3);
+  const std::string bytes = NoteBiggerInMemoryThanOnDisk();
   const std::filesystem::path big = m_notes / "big.qin";
   WriteFile(big, bytes);
   const std::filesystem::path small = WriteNote("small.qin", 3);
