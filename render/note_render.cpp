@@ -65,11 +65,33 @@ class NativeResolution {
   HDC m_dc;
 };
 
+// Lines of smooth ink drawn together on several threads (device_context.h)
+// for the time of a drawing; a DC already keeping them is left so.
+class SmoothLinesKept {
+ public:
+  explicit SmoothLinesKept(CDC& dc) : m_dc(dc.m_hDC) {
+    if (m_dc == nullptr || m_dc->KeepsSmoothLines()) {
+      m_dc = nullptr;
+      return;
+    }
+    m_dc->KeepSmoothLines(true);
+  }
+  ~SmoothLinesKept() {
+    if (m_dc != nullptr) m_dc->KeepSmoothLines(false);
+  }
+  SmoothLinesKept(const SmoothLinesKept&) = delete;
+  SmoothLinesKept& operator=(const SmoothLinesKept&) = delete;
+
+ private:
+  HDC m_dc;
+};
+
 void Render(const Note& note, CDC& dc, Point origin, double zoom, bool fillPaper, const DrawObject* skip) {
   NativeResolution native(dc, origin, zoom);
   RECT clip{};
   dc.GetClipBox(&clip);
   const Rect noteClip = NoteClip(clip, origin, zoom);
+  const SmoothLinesKept kept(dc);
   // Smooth ink blends with what lies under it, so the old picture must go
   // first: drawn over itself its edges would darken.
   if (fillPaper || note.m_crPaper != 0x00FFFFFF || SmoothInk()) dc.FillSolidRect(&clip, note.m_crPaper);
@@ -89,6 +111,7 @@ void RenderNoteForExport(const Note& note, CDC& dc, Point origin, double zoom) {
   RECT clip{};
   dc.GetClipBox(&clip);
   const Rect noteClip = NoteClip(clip, origin, zoom);
+  const SmoothLinesKept kept(dc);
   dc.FillSolidRect(&clip, note.m_crPaper);
   InkPass(note, dc, origin, zoom, noteClip, true);
   DrawPaper(dc, note, Rect{clip.left, clip.top, clip.right, clip.bottom}, origin, zoom);

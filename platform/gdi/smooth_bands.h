@@ -1,0 +1,52 @@
+// Smooth lines kept to be drawn together on several threads. The rows of the
+// surface are cut into bands; each thread takes bands in turn and draws every
+// line that reaches its band, in the order the lines came, over the band's
+// rows only. A pixel's share of a line depends on the line alone, not on the
+// rows drawn with it, and every pixel sees the lines in their order: the
+// pixels are those of drawing the lines one by one.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/types.h"
+#include "platform/gdi/pixel_surface.h"
+
+class SmoothLineBatch {
+ public:
+  // A line for SmoothRasterizer::Polyline on `surface` within `clip`, which
+  // is copied. All lines of a batch go to one surface: a line for another
+  // surface draws the ones kept first.
+  void Add(const PixelSurface& surface, const RECT& clip, COLORREF color, const POINT* points, int count,
+           std::int64_t ox, std::int64_t oy, int width);
+
+  // Draws the lines kept, on up to `threads` threads (this one among them),
+  // and forgets them. Returns the box of the pixels written, surface
+  // coordinates, empty when none.
+  RECT Draw(int threads);
+
+  bool Empty() const { return m_lines.empty(); }
+
+ private:
+  struct Line {
+    RECT clip;
+    COLORREF color;
+    const POINT* points;  // in one of m_chunks
+    int count;
+    std::int64_t ox, oy;
+    int width;
+    std::int64_t top, bottom;  // the surface rows the line can reach, bottom exclusive
+  };
+  // The lines that reach rows [top, bottom), drawn over those rows alone.
+  RECT DrawRows(std::int64_t top, std::int64_t bottom) const;
+
+  PixelSurface m_surface;
+  // The lines' points, in blocks that never move once filled: growing one
+  // array would copy them over and over.
+  std::vector<std::vector<POINT>> m_chunks;
+  std::size_t m_points = 0;
+  std::vector<Line> m_lines;
+};
+
+// Threads worth using for drawing here: the processor's, at most a few.
+int SmoothDrawingThreads();
