@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libpng-dev
+  qt6-base-dev libpng-dev libdeflate-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev poppler-utils librsvg2-bin
   clang libclang-rt-dev
