@@ -210,6 +210,9 @@ void SmoothRasterizer::ComputeMasks(const POINT* points, int count, int width) {
   if (masks != table && width > 1) TryComputeSmoothMask(table[kDiscEntry]);
 }
 
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+[[gnu::target_clones("avx2", "default")]]
+#endif
 void SmoothRasterizer::AddMasksInside(CoverageWindow& win, const POINT* points, int count, std::int64_t ox,
                                       std::int64_t oy, int width, const CoverageMask* table) {
   const std::int64_t l = win.left, t = win.top;
@@ -234,6 +237,9 @@ void SmoothRasterizer::AddMasksInside(CoverageWindow& win, const POINT* points, 
   }
 }
 
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+[[gnu::target_clones("avx2", "default")]]
+#endif
 void SmoothRasterizer::AddShapes(CoverageWindow& win, const POINT* points, int count, std::int64_t ox,
                                  std::int64_t oy, int width, const CoverageMask* table, std::int64_t b) {
   const bool thin = width == 1;

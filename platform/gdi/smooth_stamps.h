@@ -100,7 +100,10 @@ inline void AddMaskInside(CoverageWindow& w, const CoverageMask& m, int col, int
   std::uint64_t* dst = w.samples + static_cast<std::ptrdiff_t>(row) * w.stride + col;
   const std::int8_t* span = m.spans;
   for (int y = 0; y < m.height; ++y, src += m.stride, dst += w.stride, span += 2) {
-    for (int x = 0; x < m.stride; ++x) dst[x] |= src[x];
+    std::uint64_t* __restrict to = dst;
+    const std::uint64_t* __restrict from = src;
+    for (int x = 0; x < m.stride; x += 8)
+      for (int k = 0; k < 8; ++k) to[x + k] |= from[x + k];
     const int r = row + y;
     w.spanLo[r] = std::min<int>(w.spanLo[r], col + span[0]);
     w.spanHi[r] = std::max<int>(w.spanHi[r], col + span[1]);
