@@ -135,5 +135,5 @@ RECT SmoothLineBatch::Draw(int threads) {
 
 int SmoothDrawingThreads() {
   const unsigned n = std::thread::hardware_concurrency();
-  return static_cast<int>(std::clamp(n, 1u, 4u));
+  return static_cast<int>(std::clamp(n, 1u, 6u));
 }

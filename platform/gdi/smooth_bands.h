@@ -48,5 +48,6 @@ class SmoothLineBatch {
   std::vector<Line> m_lines;
 };
 
-// Threads worth using for drawing here: the processor's, at most a few.
+// Threads worth using for drawing here: the processor's, at most six (more
+// gain little on the dense page).
 int SmoothDrawingThreads();
