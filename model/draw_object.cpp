@@ -52,6 +52,8 @@ struct Span {
 };
 
 Span MapSpan(std::int32_t a, std::int32_t b, double scale, std::int32_t offset) {
+  // Most objects are drawn as stored; the extent of a note asks every one.
+  if (scale == 1.0) return a <= b ? Span{SatAdd(a, offset), SatAdd(b, offset)} : Span{SatAdd(b, offset), SatAdd(a, offset)};
   const std::int32_t ma = SatAdd(RoundToNearest(a * scale), offset);
   const std::int32_t mb = SatAdd(RoundToNearest(b * scale), offset);
   return ma <= mb ? Span{ma, mb} : Span{mb, ma};

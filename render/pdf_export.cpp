@@ -1,43 +1,24 @@
 #include "render/pdf_export.h"
 
-#include <cairo-pdf.h>
+#include <algorithm>
+#include <cmath>
+#include <new>
 
-#include <memory>
-#include <optional>
-
+#include "model/stroke.h"
 #include "platform/core/atomic_file_writer.h"
-#include "render/cairo_canvas.h"
 #include "render/note_vector.h"
+#include "render/pdf_document.h"
 
 namespace {
 
-// cairo's output goes through the platform's file; the first failure of the
-// file is kept and ends the writing.
-struct Sink {
-  CFile& file;
-  std::optional<std::string> error;
-};
-
-cairo_status_t WriteToFile(void* closure, const unsigned char* data, unsigned int length) {
-  auto* sink = static_cast<Sink*>(closure);
-  if (sink->error) return CAIRO_STATUS_WRITE_ERROR;
-  try {
-    sink->file.Write(data, length);
-    return CAIRO_STATUS_SUCCESS;
-  } catch (const CFileException& e) {
-    sink->error = e.GetErrorMessage();
-  } catch (const std::bad_alloc&) {
-    sink->error = "out of memory";
-  }
-  return CAIRO_STATUS_WRITE_ERROR;
+// Room for the content of a page showing all the ink: about a dozen bytes a
+// point. Reserved room that no page fills is never touched.
+std::size_t ContentEstimate(const Note& note) {
+  std::size_t points = 0;
+  for (const DrawObject* o = note.m_pFirst; o != nullptr; o = o->m_pNext)
+    if (const auto* s = dynamic_cast<const Stroke*>(o)) points += static_cast<std::size_t>(s->PointCount());
+  return std::min<std::size_t>(points * 12 + 4096, std::size_t(256) << 20);
 }
-
-struct SurfaceDeleter {
-  void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-struct ContextDeleter {
-  void operator()(cairo_t* c) const { cairo_destroy(c); }
-};
 
 }  // namespace
 
@@ -59,28 +40,29 @@ bool WriteNotePdf(const Note& note, const PageLayout& layout, bool paper, CFile&
     error = "the note would need more than " + std::to_string(kMaxPages) + " pages";
     return false;
   }
-  Sink sink{file, std::nullopt};
-  std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
-      cairo_pdf_surface_create_for_stream(WriteToFile, &sink, layout.widthPt, layout.heightPt));
-  cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "Scrivlet");
-  {
-    std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
-    CairoCanvas canvas(cr.get());
-    for (std::size_t page = 0; page < layout.pages.size() && !sink.error; ++page) {
+  try {
+    const std::size_t estimate = ContentEstimate(note);
+    PdfDocument pdf(file, "Scrivlet");
+    for (std::size_t page = 0; page < layout.pages.size(); ++page) {
+      // Content in note units from a whole note position at the page's
+      // corner: the points the note holds are written as the integers they are.
+      const double originX = std::floor(layout.noteLeft - layout.marginPt / layout.scale);
+      const double originY = std::floor(layout.pages[page].top - layout.marginPt / layout.scale);
+      PdfPageCanvas& canvas = pdf.BeginPage(layout.widthPt, layout.heightPt, layout.scale, layout.PageX(originX),
+                                            layout.PageY(page, originY));
+      canvas.Reserve(estimate);
       DrawNotePage(note, layout, page, canvas, paper);
-      cairo_show_page(cr.get());
+      pdf.EndPage();
     }
-    if (!sink.error && cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS)
-      error = cairo_status_to_string(cairo_status(cr.get()));
-  }
-  cairo_surface_finish(surface.get());
-  if (sink.error) {
-    error = *sink.error;
+    pdf.Finish();
+  } catch (const CFileException& e) {
+    error = e.GetErrorMessage();
+    return false;
+  } catch (const std::bad_alloc&) {
+    error = "out of memory";
     return false;
   }
-  if (error.empty() && cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
-    error = cairo_status_to_string(cairo_surface_status(surface.get()));
-  return error.empty();
+  return true;
 }
 
 bool ExportNotePdf(const Note& note, const PdfOptions& options, const std::string& path, std::string& error) {

@@ -1,5 +1,5 @@
-// A note as a PDF file of vector pages (cairo's PDF surface): one page as
-// large as the ink, or A4 or Letter pages the note's width fills.
+// A note as a PDF file of vector pages: one page as large as the ink, or A4
+// or Letter pages the note's width fills.
 #pragma once
 
 #include <string>

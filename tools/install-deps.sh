@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libpng-dev libdeflate-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcairo2-dev poppler-utils librsvg2-bin
+  libdeflate-dev libcairo2-dev poppler-utils qpdf librsvg2-bin
   clang libclang-rt-dev
   xvfb xauth xdotool desktop-file-utils shared-mime-info appstream groff-base
   dpkg-dev file

@@ -26,7 +26,7 @@
 #include "render/png_export.h"
 #endif
 #ifdef SCRIVLET_WITH_PDF
-#include "app/cli/cli_pdf.h"
+#include "render/pdf_export.h"
 #endif
 
 namespace {
@@ -109,7 +109,20 @@ bool WriteSvg(Note& note, const ExportRequest& r, std::string& error) {
 
 #ifdef SCRIVLET_WITH_PDF
 bool WritePdf(const Note& note, const ExportRequest& r, std::string& error) {
-  return WritePdfThroughModule(note, r.page, r.paper, r.out, error);
+  const PdfOptions options{r.page == "a4"       ? PdfPages::A4
+                           : r.page == "letter" ? PdfPages::Letter
+                                                : PdfPages::Ink,
+                           r.paper};
+  if (r.out != "-") return ExportNotePdf(note, options, r.out, error);
+  try {
+    CFile file = StandardOutput();
+    if (!WriteNotePdf(note, options, file, error)) return false;
+    file.Close();
+    return true;
+  } catch (const CFileException& e) {
+    error = e.GetErrorMessage();
+    return false;
+  }
 }
 #endif
 

@@ -1,5 +1,5 @@
-// A note written as a PDF file, through cairo's PDF surface (what the export
-// uses) and through Qt's PDF writer drawing the same vector page. The
+// A note written as a PDF file: by the export's own writer, and beside it by
+// cairo's PDF surface and Qt's PDF writer drawing the same vector page. The
 // counters give the file's size; the time includes writing it to /tmp.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -8,11 +8,13 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <cairo-pdf.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "cairo_canvas.h"
 #include "model/note.h"
 #include "platform/core/file.h"
 #include "platform/ui/painter_canvas.h"
@@ -40,10 +42,10 @@ void Report(benchmark::State& state, const std::string& path) {
   std::filesystem::remove(path);
 }
 
-void BM_Pdf_Cairo(benchmark::State& state) {
+void BM_Pdf_Export(benchmark::State& state) {
   const auto note = DenseNote(int(state.range(0)));
   const PdfPages pages = state.range(1) != 0 ? PdfPages::A4 : PdfPages::Ink;
-  const std::string path = OutputPath("-cairo.pdf");
+  const std::string path = OutputPath("-export.pdf");
   for (auto _ : state) {
     CFile file;
     if (!file.Open(path, CFile::modeCreate | CFile::modeWrite)) {
@@ -56,6 +58,31 @@ void BM_Pdf_Cairo(benchmark::State& state) {
       return;
     }
     file.Close();
+  }
+  Report(state, path);
+}
+BENCHMARK(BM_Pdf_Export)->Args({1, 0})->Args({4, 0})->Args({1, 1})->Unit(benchmark::kMillisecond);
+
+void BM_Pdf_Cairo(benchmark::State& state) {
+  const auto note = DenseNote(int(state.range(0)));
+  const PageLayout layout = state.range(1) != 0 ? PagedLayout(*note, kA4Page) : SinglePageLayout(*note);
+  const std::string path = OutputPath("-cairo.pdf");
+  for (auto _ : state) {
+    cairo_surface_t* surface = cairo_pdf_surface_create(path.c_str(), layout.widthPt, layout.heightPt);
+    cairo_t* cr = cairo_create(surface);
+    CairoCanvas canvas(cr);
+    for (std::size_t page = 0; page < layout.pages.size(); ++page) {
+      DrawNotePage(*note, layout, page, canvas, true);
+      cairo_show_page(cr);
+    }
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    const bool failed = cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    if (failed) {
+      state.SkipWithError("cairo could not write the file");
+      return;
+    }
   }
   Report(state, path);
 }

@@ -3,6 +3,7 @@
 // idle program holds, on the offscreen platform.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -43,6 +44,46 @@ void BM_StartToFirstPaint(benchmark::State& state) {
   state.SetLabel(state.range(0) != 0 ? "dense note" : "new note");
 }
 BENCHMARK(BM_StartToFirstPaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
+
+// Wall milliseconds from the start to the first paint; negative when the
+// program ended before it painted.
+double TimedFirstPaint(const std::string& folder, const std::vector<std::string>& args) {
+  const auto t0 = std::chrono::steady_clock::now();
+  ProgramRun run = StartProgram(SCRIVLET_PROGRAM, folder, args);
+  const bool painted = WaitForFirstPaint(run);
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  StopProgram(run);
+  return painted ? ms : -1;
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// The dense note against a new one in turn, new then dense, and the ratio
+// taken pair by pair, so that the machine's drift between runs does not
+// enter it.
+void BM_FirstPaintDenseAgainstNew(benchmark::State& state) {
+  const std::string folder = ScratchFolder();
+  const std::vector<std::string> dense{WriteDensePage(folder).qin};
+  std::vector<double> empty, full, ratio;
+  for (auto _ : state) {
+    const double a = TimedFirstPaint(folder, {}), b = TimedFirstPaint(folder, dense);
+    if (a < 0 || b < 0) {
+      state.SkipWithError("the program ended before its first paint");
+      return;
+    }
+    state.SetIterationTime(b / 1000.0);
+    empty.push_back(a);
+    full.push_back(b);
+    ratio.push_back(b / a);
+  }
+  state.counters["new_ms"] = Median(empty);
+  state.counters["dense_ms"] = Median(full);
+  state.counters["dense_over_new"] = Median(ratio);
+}
+BENCHMARK(BM_FirstPaintDenseAgainstNew)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
 // One idle second after the first paint, so the timers have ticked and the
 // figure is what the program keeps, not a start-up transient.

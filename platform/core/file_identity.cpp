@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -22,14 +24,35 @@ std::optional<FileStamp> StampOf(const std::filesystem::path& path) {
                    std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 }
 
-// 64-bit FNV-1a: not a defence against anyone, only a check that the bytes
-// are the ones read before.
-std::uint64_t Fnv(std::uint64_t hash, const unsigned char* data, std::size_t size) {
-  for (std::size_t i = 0; i < size; ++i) {
-    hash ^= data[i];
-    hash *= 0x100000001b3ULL;
+// Not a defence against anyone, only a check that the bytes are the ones
+// read before: eight bytes a step, each step a bijection of the running
+// value, so that a change in any one word always shows. A byte at a time it
+// cost half a millisecond per 400 kB when a note opened.
+std::uint64_t Mix(std::uint64_t hash, std::uint64_t word) { return (hash ^ word) * 0x9E3779B97F4A7C15ULL; }
+
+std::uint64_t HashBytes(std::uint64_t hash, const unsigned char* data, std::size_t size) {
+  std::size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, data + i, 8);
+    hash = Mix(hash, word);
   }
+  for (; i < size; ++i) hash = Mix(hash, data[i]);
   return hash;
+}
+
+// Fills the buffer but at the end of the file, so that the words the hash
+// takes fall the same however the system splits the reads; false on an error.
+bool ReadFull(int fd, std::vector<unsigned char>& buffer, std::size_t& got) {
+  got = 0;
+  while (got < buffer.size()) {
+    const ssize_t n = ::read(fd, buffer.data() + got, buffer.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) break;
+    got += std::size_t(n);
+  }
+  return true;
 }
 
 }  // namespace
@@ -40,13 +63,12 @@ std::optional<FileIdentity> ReadFileIdentity(const std::filesystem::path& path) 
   std::optional<FileStamp> stamp = StampOf(fd);
   std::uint64_t hash = 0xcbf29ce484222325ULL;
   std::vector<unsigned char> buffer(1 << 16);
-  ssize_t got = 0;
-  while (stamp && (got = ::read(fd, buffer.data(), buffer.size())) > 0) {
-    hash = Fnv(hash, buffer.data(), std::size_t(got));
-  }
+  std::size_t got = 0;
+  bool ok = stamp.has_value();
+  while (ok && (ok = ReadFull(fd, buffer, got)) && got > 0) hash = HashBytes(hash, buffer.data(), got);
   ::close(fd);
-  if (!stamp || got < 0) return std::nullopt;
-  return FileIdentity{*stamp, hash};
+  if (!ok) return std::nullopt;
+  return FileIdentity{*stamp, hash ^ (hash >> 29)};
 }
 
 DiskChange CompareWithDisk(FileIdentity& known, const std::filesystem::path& path,

@@ -84,7 +84,10 @@ TEST_F(PdfExport, A4AndLetterPagesSplitTheNote) {
   for (const auto& c : cases) {
     const PageLayout layout = PagedLayout(note, c.format);
     ASSERT_GE(layout.pages.size(), 4u);
-    const PdfInfo info = ReadPdfInfo(Export(note, PdfOptions{c.pages, true}, "paged.pdf"));
+    const fs::path pdf = Export(note, PdfOptions{c.pages, true}, "paged.pdf");
+    const CommandResult check = RunCommand("qpdf --check '" + pdf.string() + "'");
+    EXPECT_EQ(check.status, 0) << check.out;
+    const PdfInfo info = ReadPdfInfo(pdf);
     EXPECT_EQ(info.pages, int(layout.pages.size())) << c.size;
     ASSERT_EQ(info.sizes.size(), layout.pages.size());
     for (const std::string& s : info.sizes) EXPECT_EQ(s.substr(0, std::string(c.size).size()), c.size);

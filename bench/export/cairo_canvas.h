@@ -1,4 +1,5 @@
-// The vector page on a cairo context (a PDF surface here).
+// The vector page on a cairo context: cairo's PDF surface, which the
+// benchmark measures our PDF writer against.
 #pragma once
 
 #include <cairo.h>

@@ -1,4 +1,4 @@
-#include "render/cairo_canvas.h"
+#include "cairo_canvas.h"
 
 void CairoCanvas::SetColour(COLORREF colour) {
   cairo_set_source_rgb(m_cr, GetRValue(colour) / 255.0, GetGValue(colour) / 255.0, GetBValue(colour) / 255.0);
