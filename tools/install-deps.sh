@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libpng-dev libdeflate-dev
+  qt6-base-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libdeflate-dev libcairo2-dev poppler-utils qpdf librsvg2-bin
   clang libclang-rt-dev
