@@ -12,10 +12,6 @@
 
 namespace {
 
-// Below this many points one thread draws the lines as they are: starting
-// threads would cost more than they save.
-constexpr std::size_t kPointsWorthThreads = 8192;
-
 // Bands per thread, so that threads finishing early take more.
 constexpr int kBandsPerThread = 2;
 
@@ -84,9 +80,10 @@ RECT SmoothLineBatch::Draw(int threads) {
     bottom = std::max(bottom, line.bottom);
   }
   const std::int64_t rows = bottom - top;
-  threads = static_cast<int>(std::clamp<std::int64_t>(threads, 1, rows));
+  const auto worth = static_cast<std::int64_t>(m_points / m_pointsPerThread);
+  threads = static_cast<int>(std::clamp<std::int64_t>(std::min<std::int64_t>(threads, worth), 1, rows));
   RECT touched{};
-  if (threads == 1 || m_points < kPointsWorthThreads) {
+  if (threads == 1) {
     touched = DrawRows(top, bottom);
   } else {
     const int bands = static_cast<int>(std::min<std::int64_t>(rows, std::int64_t(threads) * kBandsPerThread));

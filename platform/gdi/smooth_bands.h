@@ -6,22 +6,33 @@
 // pixels are those of drawing the lines one by one.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "platform/core/types.h"
 #include "platform/gdi/pixel_surface.h"
 
+// Points worth a thread of their own when drawing: for fewer, starting it
+// costs more than it saves (a page of 20,000 points of handwriting draws
+// sooner on one thread than on two). Below twice this many one thread draws
+// the lines as they are.
+inline constexpr std::size_t kSmoothPointsPerThread = 16384;
+
 class SmoothLineBatch {
  public:
+  explicit SmoothLineBatch(std::size_t pointsPerThread = kSmoothPointsPerThread)
+      : m_pointsPerThread(std::max<std::size_t>(pointsPerThread, 1)) {}
+
   // A line for SmoothRasterizer::Polyline on `surface` within `clip`, which
   // is copied. All lines of a batch go to one surface: a line for another
   // surface draws the ones kept first.
   void Add(const PixelSurface& surface, const RECT& clip, COLORREF color, const POINT* points, int count,
            std::int64_t ox, std::int64_t oy, int width);
 
-  // Draws the lines kept, on up to `threads` threads (this one among them),
-  // and forgets them. Returns the box of the pixels written, surface
+  // Draws the lines kept, on up to `threads` threads (this one among them;
+  // fewer for fewer points), and forgets them. Returns the box of the pixels written, surface
   // coordinates, empty when none.
   RECT Draw(int threads);
 
@@ -40,6 +51,7 @@ class SmoothLineBatch {
   // The lines that reach rows [top, bottom), drawn over those rows alone.
   RECT DrawRows(std::int64_t top, std::int64_t bottom) const;
 
+  std::size_t m_pointsPerThread;
   PixelSurface m_surface;
   // The lines' points, in blocks that never move once filled: growing one
   // array would copy them over and over.

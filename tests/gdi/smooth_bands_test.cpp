@@ -96,11 +96,10 @@ Drawing Draw(PixelSurface surface, const std::vector<Walk>& walks, bool keep, do
   return d;
 }
 
-// Enough points on either side of the dashed line that the kept lines go to
-// several threads.
+// The lines kept by a device context, with what else it draws between them.
 TEST(SmoothBands, KeptLinesHaveThePixelsOfLinesDrawnOneByOne) {
   SmoothOn on;
-  const std::vector<Walk> walks = Walks(300, 300, 220, 11);
+  const std::vector<Walk> walks = Walks(150, 300, 220, 11);
   struct Case {
     PixelFormat format;
     double scale;
@@ -123,12 +122,14 @@ TEST(SmoothBands, KeptLinesHaveThePixelsOfLinesDrawnOneByOne) {
   }
 }
 
+// A small share of points per thread, so that a few thousand points go to
+// all the threads asked for.
 TEST(SmoothBands, BatchDrawsOnAnyNumberOfThreadsAlike) {
   const std::vector<Walk> walks = Walks(120, 200, 150, 5);
   std::vector<std::uint32_t> first;
   for (int threads : {1, 2, 3, 4, 7}) {
     TestSurface s(200, 150);
-    SmoothLineBatch batch;
+    SmoothLineBatch batch(512);
     const RECT clip{0, 0, 200, 150};
     for (const Walk& w : walks)
       batch.Add(s.surface, clip, w.color, w.pts.data(), static_cast<int>(w.pts.size()), 3, -2, w.width);

@@ -196,9 +196,9 @@ TEST(RenderNote, DoubleBufferedPartialRepaintMatchesTheFullOne) {
   DeleteObject(bmp);
 }
 
-// The whole dense page drawn at once (its smooth ink on several threads)
-// against the same page drawn tile by tile (each tile's few lines on one
-// thread, one by one): the same pixels everywhere.
+// The whole dense page drawn at once (its 40,000 points of smooth ink on
+// several threads) against the same page drawn tile by tile (each tile's few
+// lines on one thread, one by one): the same pixels everywhere.
 TEST(RenderNote, SmoothPageDrawnWholeMatchesThePageDrawnInTiles) {
   SetSmoothInk(true);
   Note note;
@@ -213,7 +213,7 @@ TEST(RenderNote, SmoothPageDrawnWholeMatchesThePageDrawnInTiles) {
     for (int k = 1; k < 100; ++k) pts.push_back(Point{pts.back().x + next(7) - 3, pts.back().y + next(7) - 3});
     AddStroke(note, pts, PenStyle{1 + i % 3, i % 2 == 0 ? kBlue : kRed, 0});
   }
-  const int w = 320, h = 280;
+  const int w = 460, h = 400;
   Canvas whole(w, h), tiled(w, h);
   for (Canvas* c : {&whole, &tiled}) {
     DeviceContext dc(c->surface);
