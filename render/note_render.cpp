@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <new>
 
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/smooth_raster.h"
@@ -76,8 +77,14 @@ class SmoothLinesKept {
     }
     m_dc->KeepSmoothLines(true);
   }
+  // Drawing failures are not reported; without memory for drawing them the
+  // kept lines are left out.
   ~SmoothLinesKept() {
-    if (m_dc != nullptr) m_dc->KeepSmoothLines(false);
+    if (m_dc == nullptr) return;
+    try {
+      m_dc->KeepSmoothLines(false);
+    } catch (const std::bad_alloc&) {
+    }
   }
   SmoothLinesKept(const SmoothLinesKept&) = delete;
   SmoothLinesKept& operator=(const SmoothLinesKept&) = delete;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <vector>
 
 #include "platform/gdi/cdc.h"
@@ -41,7 +42,11 @@ DeviceContext::DeviceContext(const PixelSurface& surface, POINT origin) : Device
 }
 
 DeviceContext::~DeviceContext() {
-  DrawKeptLines();
+  try {
+    DrawKeptLines();
+  } catch (const std::bad_alloc&) {
+    // Lines kept to the end are left out without memory to draw them.
+  }
   if (m_bitmap != nullptr) m_bitmap->selectedInto = nullptr;
   if (m_pWrapper != nullptr) {
     m_pWrapper->m_hDC = nullptr;
@@ -107,8 +112,8 @@ void DeviceContext::UpdateClip() {
 void DeviceContext::ResetDirtyRect() { m_dirty = RECT{}; }
 
 void DeviceContext::KeepSmoothLines(bool on) {
-  if (!on) DrawKeptLines();
   m_bKeepSmooth = on;
+  if (!on) DrawKeptLines();
 }
 
 void DeviceContext::DrawKeptLines() {

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -74,6 +75,15 @@ RECT SmoothLineBatch::DrawRows(std::int64_t top, std::int64_t bottom) const {
 
 RECT SmoothLineBatch::Draw(int threads) {
   if (m_lines.empty()) return RECT{};
+  // Forgotten however the drawing ends.
+  struct Forget {
+    SmoothLineBatch& b;
+    ~Forget() {
+      b.m_lines.clear();
+      b.m_chunks.clear();
+      b.m_points = 0;
+    }
+  } forget{*this};
   std::int64_t top = INT64_MAX, bottom = INT64_MIN;
   for (const Line& line : m_lines) {
     top = std::min(top, line.top);
@@ -93,14 +103,26 @@ RECT SmoothLineBatch::Draw(int threads) {
     const int groups = static_cast<int>((m_lines.size() + kLinesPerGroup - 1) / kLinesPerGroup);
     int ready = 0;  // groups of lines whose masks are computed
     std::vector<RECT> found(static_cast<std::size_t>(threads));
+    std::mutex failedLock;
+    std::exception_ptr failed;  // the first failure of any thread (no memory)
+    const auto attempt = [&](auto&& step) {
+      try {
+        step();
+      } catch (...) {
+        const std::lock_guard<std::mutex> hold(failedLock);
+        if (failed == nullptr) failed = std::current_exception();
+      }
+    };
     const auto work = [&](int self) {
       // The masks the lines take, computed first by all threads together,
       // each by one; no thread draws before all are done, so that none
       // waits for a mask another is computing.
       for (int i; (i = scanned.fetch_add(1, std::memory_order_relaxed)) < groups;) {
         const std::size_t end = std::min(m_lines.size(), std::size_t(i + 1) * kLinesPerGroup);
-        for (std::size_t k = std::size_t(i) * kLinesPerGroup; k < end; ++k)
-          SmoothRasterizer::ComputeMasks(m_lines[k].points, m_lines[k].count, m_lines[k].width);
+        attempt([&] {
+          for (std::size_t k = std::size_t(i) * kLinesPerGroup; k < end; ++k)
+            SmoothRasterizer::ComputeMasks(m_lines[k].points, m_lines[k].count, m_lines[k].width);
+        });
         const std::lock_guard<std::mutex> hold(readyLock);
         if (++ready == groups) allReady.notify_all();
       }
@@ -110,7 +132,7 @@ RECT SmoothLineBatch::Draw(int threads) {
       }
       for (int band; (band = next.fetch_add(1, std::memory_order_relaxed)) < bands;) {
         const std::int64_t t = top + rows * band / bands, b = top + rows * (band + 1) / bands;
-        found[static_cast<std::size_t>(self)] = Unite(found[static_cast<std::size_t>(self)], DrawRows(t, b));
+        attempt([&] { found[static_cast<std::size_t>(self)] = Unite(found[static_cast<std::size_t>(self)], DrawRows(t, b)); });
       }
     };
     std::vector<std::thread> helpers;
@@ -122,11 +144,9 @@ RECT SmoothLineBatch::Draw(int threads) {
     }
     work(0);
     for (std::thread& h : helpers) h.join();
+    if (failed != nullptr) std::rethrow_exception(failed);
     for (const RECT& r : found) touched = Unite(touched, r);
   }
-  m_lines.clear();
-  m_chunks.clear();
-  m_points = 0;
   return touched;
 }
 
