@@ -3,7 +3,10 @@
 // line that reaches its band, in the order the lines came, over the band's
 // rows only. A pixel's share of a line depends on the line alone, not on the
 // rows drawn with it, and every pixel sees the lines in their order: the
-// pixels are those of drawing the lines one by one.
+// pixels are those of drawing the lines one by one. Before any band is drawn
+// the threads compute the masks the lines take (smooth_stamps.h) together,
+// each mask by one of them, so that no thread waits for a mask another one
+// is computing.
 #pragma once
 
 #include <algorithm>
@@ -32,8 +35,8 @@ class SmoothLineBatch {
            std::int64_t ox, std::int64_t oy, int width);
 
   // Draws the lines kept, on up to `threads` threads (this one among them;
-  // fewer for fewer points), and forgets them. Returns the box of the pixels written, surface
-  // coordinates, empty when none.
+  // fewer for fewer points), and forgets them. Returns the box of the pixels
+  // written, surface coordinates, empty when none.
   RECT Draw(int threads);
 
   bool Empty() const { return m_lines.empty(); }
