@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <new>
 
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/smooth_raster.h"
@@ -65,11 +66,39 @@ class NativeResolution {
   HDC m_dc;
 };
 
+// Lines of smooth ink drawn together on several threads (device_context.h)
+// for the time of a drawing; a DC already keeping them is left so.
+class SmoothLinesKept {
+ public:
+  explicit SmoothLinesKept(CDC& dc) : m_dc(dc.m_hDC) {
+    if (m_dc == nullptr || m_dc->KeepsSmoothLines()) {
+      m_dc = nullptr;
+      return;
+    }
+    m_dc->KeepSmoothLines(true);
+  }
+  // Drawing failures are not reported; without memory for drawing them the
+  // kept lines are left out.
+  ~SmoothLinesKept() {
+    if (m_dc == nullptr) return;
+    try {
+      m_dc->KeepSmoothLines(false);
+    } catch (const std::bad_alloc&) {
+    }
+  }
+  SmoothLinesKept(const SmoothLinesKept&) = delete;
+  SmoothLinesKept& operator=(const SmoothLinesKept&) = delete;
+
+ private:
+  HDC m_dc;
+};
+
 void Render(const Note& note, CDC& dc, Point origin, double zoom, bool fillPaper, const DrawObject* skip) {
   NativeResolution native(dc, origin, zoom);
   RECT clip{};
   dc.GetClipBox(&clip);
   const Rect noteClip = NoteClip(clip, origin, zoom);
+  const SmoothLinesKept kept(dc);
   // Smooth ink blends with what lies under it, so the old picture must go
   // first: drawn over itself its edges would darken.
   if (fillPaper || note.m_crPaper != 0x00FFFFFF || SmoothInk()) dc.FillSolidRect(&clip, note.m_crPaper);
@@ -89,6 +118,7 @@ void RenderNoteForExport(const Note& note, CDC& dc, Point origin, double zoom) {
   RECT clip{};
   dc.GetClipBox(&clip);
   const Rect noteClip = NoteClip(clip, origin, zoom);
+  const SmoothLinesKept kept(dc);
   dc.FillSolidRect(&clip, note.m_crPaper);
   InkPass(note, dc, origin, zoom, noteClip, true);
   DrawPaper(dc, note, Rect{clip.left, clip.top, clip.right, clip.bottom}, origin, zoom);

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <vector>
 
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/pixel_rows.h"
 #include "platform/gdi/raster.h"
+#include "platform/gdi/smooth_bands.h"
 #include "platform/gdi/smooth_raster.h"
 
 namespace {
@@ -40,6 +42,11 @@ DeviceContext::DeviceContext(const PixelSurface& surface, POINT origin) : Device
 }
 
 DeviceContext::~DeviceContext() {
+  try {
+    DrawKeptLines();
+  } catch (const std::bad_alloc&) {
+    // Lines kept to the end are left out without memory to draw them.
+  }
   if (m_bitmap != nullptr) m_bitmap->selectedInto = nullptr;
   if (m_pWrapper != nullptr) {
     m_pWrapper->m_hDC = nullptr;
@@ -48,6 +55,7 @@ DeviceContext::~DeviceContext() {
 }
 
 void DeviceContext::SetSurface(const PixelSurface& surface, POINT origin) {
+  DrawKeptLines();
   m_surface = surface;
   m_origin = origin;
   m_bBaseFromSurface = true;
@@ -102,6 +110,16 @@ void DeviceContext::UpdateClip() {
 }
 
 void DeviceContext::ResetDirtyRect() { m_dirty = RECT{}; }
+
+void DeviceContext::KeepSmoothLines(bool on) {
+  m_bKeepSmooth = on;
+  if (!on) DrawKeptLines();
+}
+
+void DeviceContext::DrawKeptLines() {
+  if (m_kept == nullptr || m_kept->Empty()) return;
+  m_dirty = Unite(m_dirty, m_kept->Draw(SmoothDrawingThreads()));
+}
 
 CDC* DeviceContext::Wrapper() {
   if (m_pWrapper == nullptr) {
@@ -187,11 +205,10 @@ BOOL DeviceContext::Polyline(const POINT* points, int count) {
     const int width = m_pen->style == PS_DASH ? 1 : std::max(1, static_cast<int>(std::lround(std::max(m_pen->width, 1) * Active())));
     const bool wide = width > 1;
     if (m_pen->style == PS_SOLID && SmoothInk() && !m_bWholePixelLine) {
-      SmoothRasterizer smooth(m_surface, clip, m_pen->color);
-      smooth.Polyline(scaled.data(), count, m_origin.x, m_origin.y, width);
-      m_dirty = Unite(m_dirty, smooth.Touched());
+      SmoothLine(scaled.data(), count, clip, width);
       return TRUE;
     }
+    DrawKeptLines();
     Rasterizer r(m_surface, clip, m_pen->color);
     long phase = m_bContinueDash ? m_dashPhase : 0;
     r.Polyline(scaled.data(), count, m_origin.x, m_origin.y, width,
@@ -201,11 +218,10 @@ BOOL DeviceContext::Polyline(const POINT* points, int count) {
     return TRUE;
   }
   if (m_pen->style == PS_SOLID && SmoothInk() && !m_bWholePixelLine) {
-    SmoothRasterizer smooth(m_surface, clip, m_pen->color);
-    smooth.Polyline(points, count, m_origin.x, m_origin.y, m_pen->width);
-    m_dirty = Unite(m_dirty, smooth.Touched());
+    SmoothLine(points, count, clip, m_pen->width);
     return TRUE;
   }
+  DrawKeptLines();
   Rasterizer r(m_surface, clip, m_pen->color);
   if (m_pen->width <= 1) {
     // A Polyline starts its dash pattern afresh; LineTo continues it from
@@ -220,6 +236,17 @@ BOOL DeviceContext::Polyline(const POINT* points, int count) {
   return TRUE;
 }
 
+void DeviceContext::SmoothLine(const POINT* points, int count, const RECT& clip, int width) {
+  if (m_bKeepSmooth) {
+    if (m_kept == nullptr) m_kept = std::make_unique<SmoothLineBatch>();
+    m_kept->Add(m_surface, clip, m_pen->color, points, count, m_origin.x, m_origin.y, width);
+    return;
+  }
+  SmoothRasterizer smooth(m_surface, clip, m_pen->color);
+  smooth.Polyline(points, count, m_origin.x, m_origin.y, width);
+  m_dirty = Unite(m_dirty, smooth.Touched());
+}
+
 void DeviceContext::StrokeTo(POINT from, POINT to) {
   const POINT pts[2] = {from, to};
   m_bContinueDash = true;
@@ -232,6 +259,7 @@ void DeviceContext::StrokeTo(POINT from, POINT to) {
 int DeviceContext::FillRect(const RECT& rect, HBRUSH brush) {
   if (brush == nullptr) return FALSE;
   if (brush->isNull || m_surface.IsEmpty()) return TRUE;
+  DrawKeptLines();
   const RECT clip{m_clipPx.left + m_origin.x, m_clipPx.top + m_origin.y, m_clipPx.right + m_origin.x,
                   m_clipPx.bottom + m_origin.y};
   Rasterizer r(m_surface, clip, brush->color);
@@ -248,6 +276,8 @@ void DeviceContext::FillSolidRect(const RECT& rect, COLORREF color) {
 
 BOOL DeviceContext::BitBlt(int x, int y, int width, int height, HDC source, int sx, int sy, DWORD rop) {
   if (rop != SRCCOPY || source == nullptr) return FALSE;
+  DrawKeptLines();
+  source->DrawKeptLines();
   const PixelSurface& src = source->m_surface;
   if (src.IsEmpty() || m_surface.IsEmpty() || width <= 0 || height <= 0) return TRUE;
   // Destination rectangle in surface pixels, limited by the clip and by the

@@ -10,9 +10,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/gdi/gdi_types.h"
 #include "platform/gdi/pixel_surface.h"
+
+class SmoothLineBatch;
 
 class CDC;
 
@@ -72,10 +75,21 @@ class DeviceContext {
   HBITMAP CurrentBitmap() const { return m_bitmap; }
   POINT CurrentPosition() const { return m_position; }
 
+  // While on, lines of smooth ink are kept and drawn together, on several
+  // threads (smooth_bands.h), before anything else is drawn or the surface
+  // changes, and when turned off: a large drawing of many lines takes less
+  // time, with the same pixels. The surface and DirtyRect show them once
+  // drawn.
+  void KeepSmoothLines(bool on);
+  bool KeepsSmoothLines() const { return m_bKeepSmooth; }
+
   // The CDC that CDC::FromHandle hands out for this DC; owned by the DC.
   CDC* Wrapper();
 
  private:
+  void DrawKeptLines();
+  // A line of smooth ink in surface pixels, drawn or kept.
+  void SmoothLine(const POINT* points, int count, const RECT& clip, int width);
   void UpdateClip();
   void StrokeTo(POINT from, POINT to);
   double Active() const { return m_bNative ? 1.0 : m_scale; }
@@ -102,4 +116,6 @@ class DeviceContext {
   bool m_bContinueDash = false;
   bool m_bWholePixelLine = false;  // a LineTo along a row or column
   CDC* m_pWrapper = nullptr;
+  bool m_bKeepSmooth = false;
+  std::unique_ptr<SmoothLineBatch> m_kept;  // made when first needed
 };

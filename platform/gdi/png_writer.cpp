@@ -7,6 +7,10 @@
 #include <csetjmp>
 #include <memory>
 
+#ifdef SCRIVLET_WITH_LIBDEFLATE
+#include <libdeflate.h>
+#endif
+
 namespace {
 
 void Append(png_structp png, png_bytep data, png_size_t length) {
@@ -94,6 +98,7 @@ struct RowSource {
   void (*fill)(const void* context, int y, png_bytep row) = nullptr;
   const void* context = nullptr;
   const Palette* palette = nullptr;
+  const std::vector<std::uint8_t>* idat = nullptr;  // the rows already compressed, for RGB
 };
 
 void FillFromSurface(const void* context, int y, png_bytep row) {
@@ -184,6 +189,12 @@ bool Encode(const RowSource& s, std::vector<std::uint8_t>* out, std::string* err
     }
   }
   png_write_info(png, info);
+  if (s.idat != nullptr) {
+    png_write_chunk(png, reinterpret_cast<png_const_bytep>("IDAT"), s.idat->data(), s.idat->size());
+    png_write_chunk(png, reinterpret_cast<png_const_bytep>("IEND"), nullptr, 0);
+    png_destroy_write_struct(&png, &info);
+    return true;
+  }
   if (s.palette != nullptr) png_set_packing(png);  // one index per byte in, packed to the bit depth
   for (int y = 0; y < s.height; ++y) {
     s.fill(s.context, y, row);
@@ -193,6 +204,28 @@ bool Encode(const RowSource& s, std::vector<std::uint8_t>* out, std::string* err
   png_destroy_write_struct(&png, &info);
   return true;
 }
+
+#ifdef SCRIVLET_WITH_LIBDEFLATE
+// The unfiltered RGB rows of the surface as one zlib stream, compressed as a
+// whole buffer: at its fastest level libdeflate makes the dense page's
+// stream smaller than zlib's at level 3, in about half the time. False when
+// there is no memory for it.
+bool CompressRgbRows(const PixelSurface& surface, std::vector<std::uint8_t>& stream) {
+  const std::size_t line = std::size_t(surface.width) * 3 + 1;
+  std::vector<png_byte> rows(line * std::size_t(surface.height));
+  for (int y = 0; y < surface.height; ++y) {
+    rows[std::size_t(y) * line] = PNG_FILTER_VALUE_NONE;
+    FillFromSurface(&surface, y, rows.data() + std::size_t(y) * line + 1);
+  }
+  libdeflate_compressor* c = libdeflate_alloc_compressor(1);
+  if (c == nullptr) return false;
+  stream.resize(libdeflate_zlib_compress_bound(c, rows.size()));
+  const std::size_t n = libdeflate_zlib_compress(c, rows.data(), rows.size(), stream.data(), stream.size());
+  libdeflate_free_compressor(c);
+  stream.resize(n);
+  return n > 0;
+}
+#endif
 
 }  // namespace
 
@@ -210,9 +243,17 @@ bool EncodePng(const PixelSurface& surface, std::vector<std::uint8_t>& out, std:
                   &error, row.data());
   }
   indices = {};
+  RowSource source{surface.width, surface.height, false, FillFromSurface, &surface};
+#ifdef SCRIVLET_WITH_LIBDEFLATE
+  std::vector<std::uint8_t> stream;
+  if (!CompressRgbRows(surface, stream)) {
+    error = "out of memory";
+    return false;
+  }
+  source.idat = &stream;
+#endif
   std::vector<png_byte> row(static_cast<size_t>(surface.width) * 3);
-  return Encode(RowSource{surface.width, surface.height, false, FillFromSurface, &surface}, &out, &error,
-                row.data());
+  return Encode(source, &out, &error, row.data());
 }
 
 bool EncodePngWithAlpha(int width, int height, const std::uint32_t* argb, std::vector<std::uint8_t>& out,

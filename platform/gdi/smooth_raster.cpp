@@ -196,6 +196,23 @@ void SmoothRasterizer::Polyline(const POINT* points, int count, std::int64_t ox,
   }
 }
 
+void SmoothRasterizer::ComputeMasks(const POINT* points, int count, int width) {
+  const CoverageMask* table = SmoothStampTable(std::max(width, 1));
+  if (table == nullptr || points == nullptr) return;
+  const CoverageMask* masks = table + kSmoothFirstSegment;  // as AddMasksInside goes
+  for (int i = 1; i < count; ++i) {
+    const std::int64_t dx = std::int64_t(points[i].x) - points[i - 1].x, dy = std::int64_t(points[i].y) - points[i - 1].y;
+    if ((dx | dy) == 0) continue;
+    const int k = StampIndex(dx, dy);
+    if (k >= 0) TryComputeSmoothMask(masks[k]);
+    masks = table;
+  }
+  if (masks != table && width > 1) TryComputeSmoothMask(table[kDiscEntry]);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+[[gnu::target_clones("avx2", "default")]]
+#endif
 void SmoothRasterizer::AddMasksInside(CoverageWindow& win, const POINT* points, int count, std::int64_t ox,
                                       std::int64_t oy, int width, const CoverageMask* table) {
   const std::int64_t l = win.left, t = win.top;
@@ -220,6 +237,9 @@ void SmoothRasterizer::AddMasksInside(CoverageWindow& win, const POINT* points, 
   }
 }
 
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+[[gnu::target_clones("avx2", "default")]]
+#endif
 void SmoothRasterizer::AddShapes(CoverageWindow& win, const POINT* points, int count, std::int64_t ox,
                                  std::int64_t oy, int width, const CoverageMask* table, std::int64_t b) {
   const bool thin = width == 1;

@@ -28,6 +28,11 @@ class SmoothRasterizer {
   // The points plus (ox, oy), a pen `width` pixels across (0 draws as 1).
   void Polyline(const POINT* points, int count, std::int64_t ox, std::int64_t oy, int width);
 
+  // Computes the table masks Polyline takes for these points and width that
+  // no thread has computed or begun, so that threads drawing at once can
+  // share that work out beforehand.
+  static void ComputeMasks(const POINT* points, int count, int width);
+
   // Box of written pixels, surface coordinates; empty when none.
   RECT Touched() const;
 

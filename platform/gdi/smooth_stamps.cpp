@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "platform/gdi/area_coverage.h"
@@ -276,7 +278,7 @@ constexpr int kSide = 2 * kStampReach + 1;
 // both ends (the first segment of a line). Each computed mask keeps its
 // sample rows and spans in storage of its own, which never moves.
 struct MaskTable {
-  CoverageMask masks[2 * kSide * kSide];
+  CoverageMask masks[kSmoothTableSize];
 };
 
 struct MaskStorage {
@@ -350,22 +352,62 @@ std::unique_ptr<MaskTable> MakeTable(int width) {
 
 }  // namespace
 
-void ComputeSmoothMask(const CoverageMask& mask) {
+namespace {
+
+// Fills in a mask this thread has claimed and tells the others it is done.
+void FillIn(const CoverageMask& mask) {
   // The tables are the process's own and live until it ends, as do the
   // masks' rows; the mask is filled in here once, where it stands.
+  static std::mutex storageLock;
   static std::vector<std::unique_ptr<MaskStorage>> storage;
   static const std::uint64_t kNoSamples[1] = {0};
   auto& m = const_cast<CoverageMask&>(mask);
   auto kept = std::make_unique<MaskStorage>(BuildMask(m));
   m.spans = kept->spans.data();
   m.samples = kept->samples.empty() ? kNoSamples : kept->samples.data();
-  storage.push_back(std::move(kept));
+  {
+    const std::lock_guard<std::mutex> hold(storageLock);
+    storage.push_back(std::move(kept));
+  }
+  mask.state.store(CoverageMask::kComputed, std::memory_order_release);
+}
+
+bool Claim(const CoverageMask& mask, int& seen) {
+  seen = CoverageMask::kNotComputed;
+  return mask.state.compare_exchange_strong(seen, CoverageMask::kComputing, std::memory_order_acquire);
+}
+
+}  // namespace
+
+void ComputeSmoothMask(const CoverageMask& mask) {
+  int seen = 0;
+  if (Claim(mask, seen)) {
+    FillIn(mask);
+    return;
+  }
+  // Another thread computes it: its fields are written once it is done.
+  while (mask.state.load(std::memory_order_acquire) != CoverageMask::kComputed) std::this_thread::yield();
+}
+
+void TryComputeSmoothMask(const CoverageMask& mask) {
+  int seen = 0;
+  if (mask.state.load(std::memory_order_relaxed) == CoverageMask::kNotComputed && Claim(mask, seen)) FillIn(mask);
 }
 
 const CoverageMask* SmoothStampTable(int width) {
   if (width < 1 || width > kSmoothTableWidths) return nullptr;
-  static std::unique_ptr<MaskTable> tables[kSmoothTableWidths + 1];
-  std::unique_ptr<MaskTable>& t = tables[width];
-  if (t == nullptr) t = MakeTable(width);
+  // Made once per width and never freed, so that a pointer read without the
+  // lock stays good.
+  static std::atomic<MaskTable*> tables[kSmoothTableWidths + 1];
+  static std::mutex tablesLock;
+  MaskTable* t = tables[width].load(std::memory_order_acquire);
+  if (t == nullptr) {
+    const std::lock_guard<std::mutex> hold(tablesLock);
+    t = tables[width].load(std::memory_order_relaxed);
+    if (t == nullptr) {
+      t = MakeTable(width).release();
+      tables[width].store(t, std::memory_order_release);
+    }
+  }
   return t->masks;
 }

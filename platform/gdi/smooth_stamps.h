@@ -12,28 +12,39 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 
 #include "platform/gdi/raster_stamps.h"
 
 inline constexpr int kCoverageSamples = 64;
 
+// The fields from left to spans are written once, by the one thread that
+// computes the mask, before `state` says it is ready; they are read only
+// after that.
 struct CoverageMask {
   int left = 0, top = 0;      // of the box, relative to the segment's start pixel
   int width = 0, height = 0;  // of the box
   int stride = 0;             // cells per row: width rounded up to a multiple of 8, empty beyond
-  const std::uint64_t* samples = nullptr;  // rows of `stride` sample sets; null until computed
+  const std::uint64_t* samples = nullptr;  // rows of `stride` sample sets
   const std::int8_t* spans = nullptr;      // per row its first and last cell with samples
   // What the mask is of, for computing it the first time it is asked for.
   int penWidth = 0, dx = 0, dy = 0;
   bool bothDiscs = false;
+  enum : int { kNotComputed, kComputing, kComputed };
+  mutable std::atomic<int> state{kNotComputed};
 };
 
 // Computes a table's mask when it is first used: a short program (an export,
-// the first paint) pays only for the segments its ink has.
+// the first paint) pays only for the segments its ink has. Safe from any
+// number of threads: the first to ask computes the mask, the others wait
+// for it.
 void ComputeSmoothMask(const CoverageMask& m);
+// Computes the mask unless it is computed or another thread has begun it;
+// never waits.
+void TryComputeSmoothMask(const CoverageMask& m);
 inline const CoverageMask& Ready(const CoverageMask& m) {
-  if (m.samples == nullptr) ComputeSmoothMask(m);
+  if (m.state.load(std::memory_order_acquire) != CoverageMask::kComputed) ComputeSmoothMask(m);
   return m;
 }
 
@@ -45,8 +56,10 @@ inline constexpr int kSmoothFirstSegment = (2 * kStampReach + 1) * (2 * kStampRe
 // The table of a width (1 for thin pens), indexed as StampIndex with the
 // (0, 0) entry the disc; null for widths outside the tables. Behind these
 // entries follow the same segments with a disc at their start too, for the
-// first segment of a line: index + kSmoothFirstSegment.
+// first segment of a line: index + kSmoothFirstSegment. Safe from any
+// number of threads.
 const CoverageMask* SmoothStampTable(int width);
+inline constexpr int kSmoothTableSize = 2 * kSmoothFirstSegment;
 
 // A box of sample sets over surface pixels [left, left + width) x [top, top
 // + height), with each row's written span. Shapes are united into it.
@@ -87,7 +100,10 @@ inline void AddMaskInside(CoverageWindow& w, const CoverageMask& m, int col, int
   std::uint64_t* dst = w.samples + static_cast<std::ptrdiff_t>(row) * w.stride + col;
   const std::int8_t* span = m.spans;
   for (int y = 0; y < m.height; ++y, src += m.stride, dst += w.stride, span += 2) {
-    for (int x = 0; x < m.stride; ++x) dst[x] |= src[x];
+    std::uint64_t* __restrict to = dst;
+    const std::uint64_t* __restrict from = src;
+    for (int x = 0; x < m.stride; x += 8)
+      for (int k = 0; k < 8; ++k) to[x + k] |= from[x + k];
     const int r = row + y;
     w.spanLo[r] = std::min<int>(w.spanLo[r], col + span[0]);
     w.spanHi[r] = std::max<int>(w.spanHi[r], col + span[1]);

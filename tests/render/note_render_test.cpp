@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "render/note_render.h"
+#include "platform/gdi/smooth_raster.h"
 #include "platform/gdi/surface_dc.h"
 #include "render/pen_cache.h"
 #include "render_test_util.h"
@@ -193,6 +194,49 @@ TEST(RenderNote, DoubleBufferedPartialRepaintMatchesTheFullOne) {
     }
   buffer.DeleteDC();
   DeleteObject(bmp);
+}
+
+// The whole dense page drawn at once (its 40,000 points of smooth ink on
+// several threads) against the same page drawn tile by tile (each tile's few
+// lines on one thread, one by one): the same pixels everywhere.
+TEST(RenderNote, SmoothPageDrawnWholeMatchesThePageDrawnInTiles) {
+  SetSmoothInk(true);
+  Note note;
+  note.m_nPaper = 1;
+  std::uint32_t seed = 7;
+  const auto next = [&seed](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 16) % static_cast<std::uint32_t>(n));
+  };
+  for (int i = 0; i < 400; ++i) {
+    std::vector<Point> pts{{next(300), next(260)}};
+    for (int k = 1; k < 100; ++k) pts.push_back(Point{pts.back().x + next(7) - 3, pts.back().y + next(7) - 3});
+    AddStroke(note, pts, PenStyle{1 + i % 3, i % 2 == 0 ? kBlue : kRed, 0});
+  }
+  const int w = 460, h = 400;
+  Canvas whole(w, h), tiled(w, h);
+  for (Canvas* c : {&whole, &tiled}) {
+    DeviceContext dc(c->surface);
+    if (c == &whole) {
+      RenderNoteForExport(note, *CDC::FromHandle(&dc), Point{0, 0}, 1.5);
+      continue;
+    }
+    for (int y = 0; y < h; y += 40)
+      for (int x = 0; x < w; x += 40) {
+        HRGN tile = CreateRectRgn(x, y, x + 40, y + 40);
+        SelectClipRgn(&dc, tile);
+        DeleteObject(tile);
+        RenderNote(note, *CDC::FromHandle(&dc), Point{0, 0}, 1.5, true);
+      }
+  }
+  SetSmoothInk(false);
+  int inked = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      ASSERT_EQ(whole.At(x, y), tiled.At(x, y)) << x << "," << y;
+      inked += whole.At(x, y) != RGB(255, 255, 255);
+    }
+  EXPECT_GT(inked, w * h / 3);
 }
 
 TEST(DrawStrokeInProgress, AlwaysSelectsTheLastStrokesPenAndDrawsLive) {
