@@ -362,12 +362,20 @@ void FillIn(const CoverageMask& mask) {
   static std::vector<std::unique_ptr<MaskStorage>> storage;
   static const std::uint64_t kNoSamples[1] = {0};
   auto& m = const_cast<CoverageMask&>(mask);
-  auto kept = std::make_unique<MaskStorage>(BuildMask(m));
-  m.spans = kept->spans.data();
-  m.samples = kept->samples.empty() ? kNoSamples : kept->samples.data();
-  {
-    const std::lock_guard<std::mutex> hold(storageLock);
-    storage.push_back(std::move(kept));
+  try {
+    auto kept = std::make_unique<MaskStorage>(BuildMask(m));
+    const MaskStorage& rows = *kept;
+    {
+      const std::lock_guard<std::mutex> hold(storageLock);
+      storage.push_back(std::move(kept));
+    }
+    m.spans = rows.spans.data();
+    m.samples = rows.samples.empty() ? kNoSamples : rows.samples.data();
+  } catch (...) {
+    // Without memory the mask stays to be computed: a thread waiting for it
+    // must not wait for good.
+    mask.state.store(CoverageMask::kNotComputed, std::memory_order_release);
+    throw;
   }
   mask.state.store(CoverageMask::kComputed, std::memory_order_release);
 }
@@ -380,13 +388,13 @@ bool Claim(const CoverageMask& mask, int& seen) {
 }  // namespace
 
 void ComputeSmoothMask(const CoverageMask& mask) {
-  int seen = 0;
-  if (Claim(mask, seen)) {
-    FillIn(mask);
-    return;
+  // Another thread may be computing it: its fields are written once it is
+  // done, or it gives the mask back when it ran out of memory.
+  for (int seen = 0; !Claim(mask, seen);) {
+    if (seen == CoverageMask::kComputed) return;
+    std::this_thread::yield();
   }
-  // Another thread computes it: its fields are written once it is done.
-  while (mask.state.load(std::memory_order_acquire) != CoverageMask::kComputed) std::this_thread::yield();
+  FillIn(mask);
 }
 
 void TryComputeSmoothMask(const CoverageMask& mask) {
