@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <exception>
 #include <mutex>
-#include <system_error>
 #include <thread>
 
+#include "platform/gdi/drawing_threads.h"
 #include "platform/gdi/smooth_raster.h"
 
 namespace {
@@ -135,15 +135,7 @@ RECT SmoothLineBatch::Draw(int threads) {
         attempt([&] { found[static_cast<std::size_t>(self)] = Unite(found[static_cast<std::size_t>(self)], DrawRows(t, b)); });
       }
     };
-    std::vector<std::thread> helpers;
-    helpers.reserve(static_cast<std::size_t>(threads - 1));
-    try {
-      for (int i = 1; i < threads; ++i) helpers.emplace_back(work, i);
-    } catch (const std::system_error&) {
-      // Without more threads this one does what is left.
-    }
-    work(0);
-    for (std::thread& h : helpers) h.join();
+    RunOnDrawingThreads(threads, work);
     if (failed != nullptr) std::rethrow_exception(failed);
     for (const RECT& r : found) touched = Unite(touched, r);
   }
@@ -152,5 +144,5 @@ RECT SmoothLineBatch::Draw(int threads) {
 
 int SmoothDrawingThreads() {
   const unsigned n = std::thread::hardware_concurrency();
-  return static_cast<int>(std::clamp(n, 1u, 6u));
+  return static_cast<int>(std::clamp(n, 1u, 8u));
 }

@@ -63,6 +63,7 @@ class SmoothLineBatch {
   std::vector<Line> m_lines;
 };
 
-// Threads worth using for drawing here: the processor's, at most six (more
-// gain little on the dense page).
+// Threads worth using for drawing here: the processor's, at most eight
+// (the dense page's repaint gains a tenth from six to eight, its export
+// nothing; more would mostly repeat the lines that cross bands).
 int SmoothDrawingThreads();
