@@ -29,10 +29,12 @@ constexpr char kSuffix[] = ".tmp";
 // without locks are safe to read from a handler.
 struct Slot {
   std::atomic<int> state{0};
-  char path[PATH_MAX];
+  char path[PATH_MAX]{};
 };
 constexpr int kSlots = 32;
-Slot g_slots[kSlots];
+// Initialised as the program is loaded, to zero: touching the slots at
+// start-up would cost every command 32 page faults.
+constinit Slot g_slots[kSlots];
 
 void Register(const fs::path& name) {
   const std::string& text = name.native();
