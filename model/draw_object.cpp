@@ -15,6 +15,10 @@ DrawObject::DrawObject(const PenStyle& pen) : m_pen(pen) {
   StampLocalTime();
 }
 
+DrawObject::DrawObject(const PenStyle& pen, const ObjectTime& when) : m_pen(pen) {
+  SetTimestamp(when.year, when.month, when.day, when.hour, when.minute);
+}
+
 void DrawObject::StampLocalTime() {
   // Converting to local time reads the zone rules and costs far more than the
   // rest of starting a stroke; offsets change only on whole minutes, so one

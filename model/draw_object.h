@@ -14,11 +14,19 @@ class ByteStream;
 
 class Stroke;
 
+// A time stamp as a note file holds it.
+struct ObjectTime {
+  int year, month, day, hour, minute;
+};
+
 class DrawObject {
  public:
   // Both stamp the object with the local time; an edit record's pen is zero.
   DrawObject();
   explicit DrawObject(const PenStyle& pen);
+  // Stamped with the time given, as SetTimestamp takes it, and not the clock:
+  // an object read from a file gets the file's time.
+  DrawObject(const PenStyle& pen, const ObjectTime& when);
   DrawObject(const DrawObject&) = delete;
   DrawObject& operator=(const DrawObject&) = delete;
 

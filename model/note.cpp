@@ -29,6 +29,10 @@ void Note::AppendStroke(const PenStyle& pen) {
   Objects().Append(new Stroke(pen));
 }
 
+void Note::AppendStroke(const PenStyle& pen, const ObjectTime& when) {
+  Objects().Append(new Stroke(pen, when));
+}
+
 void Note::SetLastTimestamp(int year, int month, int day, int hour, int minute) {
   if (m_pLast != nullptr) m_pLast->SetTimestamp(year, month, day, hour, minute);
 }

@@ -30,6 +30,8 @@ class Note {
   void BeginStroke(Point first, const PenStyle& pen);
   void AddPointToLast(Point p);
   void AppendStroke(const PenStyle& pen);
+  // The same stamped with the time given (the file reader's strokes).
+  void AppendStroke(const PenStyle& pen, const ObjectTime& when);
   void SetLastTimestamp(int year, int month, int day, int hour, int minute);
   void GetExtent(Size& out) const;
   void Clear();

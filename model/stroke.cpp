@@ -14,6 +14,8 @@ static_assert(sizeof(Stroke) <= 88 || sizeof(void*) != 8, "a one-point stroke ou
 
 Stroke::Stroke(const PenStyle& pen) : DrawObject(pen) {}
 
+Stroke::Stroke(const PenStyle& pen, const ObjectTime& when) : DrawObject(pen, when) {}
+
 Stroke::Stroke(Point first, const PenStyle& pen) : DrawObject(pen) {
   m_single = first;
   m_nStorage = 1;

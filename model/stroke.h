@@ -9,6 +9,7 @@
 class Stroke final : public DrawObject {
  public:
   explicit Stroke(const PenStyle& pen);
+  Stroke(const PenStyle& pen, const ObjectTime& when);
   Stroke(Point first, const PenStyle& pen);
   ~Stroke() override;
 

@@ -60,8 +60,10 @@ int NoteReader::ReadTag() {
 }
 
 Stroke* NoteReader::StartStroke() {
-  m_note.AppendStroke(m_state.pen);
-  m_note.SetLastTimestamp(m_state.nYear, m_state.nMonth, m_state.nDay, m_state.nHour, m_state.nMinute);
+  // The record's time, not the clock's, which would cost more to read than
+  // the rest of starting the stroke.
+  m_note.AppendStroke(m_state.pen,
+                      ObjectTime{m_state.nYear, m_state.nMonth, m_state.nDay, m_state.nHour, m_state.nMinute});
   return static_cast<Stroke*>(m_note.m_pLast);
 }
 
