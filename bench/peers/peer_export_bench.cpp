@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/paired_runs.h"
 #include "peer_notes.h"
 
 namespace {
@@ -71,11 +72,6 @@ double RunMs(const std::vector<std::string>& argv) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-
 double FileBytes(const std::string& path) {
   std::error_code ec;
   const auto n = std::filesystem::file_size(path, ec);
@@ -100,7 +96,7 @@ void RunPairs(benchmark::State& state, const Pairing& p) {
     state.SkipWithError("a warm-up run failed");
     return;
   }
-  std::vector<double> ours, peer, ratio;
+  PairedRuns runs;
   for (auto _ : state) {
     const double a = RunMs(p.ours), b = paired ? RunMs(p.peer) : 0;
     if (a < 0 || b < 0) {
@@ -108,15 +104,13 @@ void RunPairs(benchmark::State& state, const Pairing& p) {
       return;
     }
     state.SetIterationTime(a / 1000.0);
-    ours.push_back(a);
-    peer.push_back(b);
-    ratio.push_back(b / a);
+    runs.Add(a, b);
   }
-  state.counters["ours_ms"] = Median(ours);
+  state.counters["ours_ms"] = Median(runs.a);
   state.counters["ours_bytes"] = FileBytes(p.oursOut);
   if (!paired) return;
-  state.counters["peer_ms"] = Median(peer);
-  state.counters["x_faster"] = Median(ratio);
+  state.counters["peer_ms"] = Median(runs.b);
+  state.counters["x_faster"] = Median(runs.ratio);
   state.counters["peer_bytes"] = FileBytes(p.peerOut);
 }
 

@@ -3,12 +3,12 @@
 // idle program holds, on the offscreen platform.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <thread>
 #include <vector>
 
+#include "bench/support/paired_runs.h"
 #include "peer_notes.h"
 #include "program_run.h"
 
@@ -56,18 +56,13 @@ double TimedFirstPaint(const std::string& folder, const std::vector<std::string>
   return painted ? ms : -1;
 }
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-
 // The dense note against a new one in turn, new then dense, and the ratio
 // taken pair by pair, so that the machine's drift between runs does not
 // enter it.
 void BM_FirstPaintDenseAgainstNew(benchmark::State& state) {
   const std::string folder = ScratchFolder();
   const std::vector<std::string> dense{WriteDensePage(folder).qin};
-  std::vector<double> empty, full, ratio;
+  PairedRuns runs;
   for (auto _ : state) {
     const double a = TimedFirstPaint(folder, {}), b = TimedFirstPaint(folder, dense);
     if (a < 0 || b < 0) {
@@ -75,13 +70,11 @@ void BM_FirstPaintDenseAgainstNew(benchmark::State& state) {
       return;
     }
     state.SetIterationTime(b / 1000.0);
-    empty.push_back(a);
-    full.push_back(b);
-    ratio.push_back(b / a);
+    runs.Add(a, b);
   }
-  state.counters["new_ms"] = Median(empty);
-  state.counters["dense_ms"] = Median(full);
-  state.counters["dense_over_new"] = Median(ratio);
+  state.counters["new_ms"] = Median(runs.a);
+  state.counters["dense_ms"] = Median(runs.b);
+  state.counters["dense_over_new"] = Median(runs.ratio);
 }
 BENCHMARK(BM_FirstPaintDenseAgainstNew)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
