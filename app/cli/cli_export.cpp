@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "app/cli/cli_commands.h"
 #include "app/cli/cli_note.h"
@@ -65,6 +66,8 @@ constexpr ExportFormat kFormats[] = {
     {"png", ".png"},
     {"pdf", ".pdf"},
 };
+
+static_assert(std::string_view(kFormats[0].name) == "svg", "a note is exported to SVG unless told otherwise");
 
 const char kFormatList[] = "svg, png or pdf";
 
@@ -185,8 +188,11 @@ int RunExportCommand(int argc, char** argv, int first) {
       r.format = byName->name;
     }
   } else {
-    if (r.format.empty()) r.format = "svg";
-    r.out = std::filesystem::path(args->note).replace_extension(FormatNamed(r.format)->extension).string();
+    // Without a name the note's own, with the extension of the format.
+    const ExportFormat* format = r.format.empty() ? &kFormats[0] : FormatNamed(r.format);
+    if (format == nullptr) return CliUsageError("export: unknown format '" + r.format + "'");
+    r.format = format->name;
+    r.out = std::filesystem::path(args->note).replace_extension(format->extension).string();
   }
   if (auto z = args->values.find("zoom"); z != args->values.end()) {
     if (r.format != "png") return CliUsageError("export: --zoom applies to PNG output only");

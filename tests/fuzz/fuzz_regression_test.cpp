@@ -55,6 +55,6 @@ TEST_P(FuzzRegression, HoldsOnSeedsAndPastCrashes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzRegression, testing::ValuesIn(kFuzzTargets),
-                         [](const testing::TestParamInfo<FuzzTargetEntry>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<FuzzTargetEntry>& target) { return std::string(target.param.name); });
 
 }  // namespace

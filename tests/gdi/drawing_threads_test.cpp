@@ -27,8 +27,12 @@ TEST(DrawingThreads, EveryIndexRunsOnceAndTheCallerWaitsForAll) {
         const std::lock_guard<std::mutex> hold(lock);
         threads.insert(std::this_thread::get_id());
       });
-      for (int i = 0; i < count; ++i) ASSERT_EQ(runs[static_cast<std::size_t>(i)].load(), 1) << count << " " << i;
-      if (count == 16 && round == 19) EXPECT_GT(threads.size(), 1u) << "the kept threads take part";
+      for (int i = 0; i < count; ++i) {
+        ASSERT_EQ(runs[static_cast<std::size_t>(i)].load(), 1) << count << " " << i;
+      }
+      if (count == 16 && round == 19) {
+        EXPECT_GT(threads.size(), 1u) << "the kept threads take part";
+      }
     }
   }
 }

@@ -59,16 +59,16 @@ TEST(RecoveryCopy, DecodesOnlyWholeCopies) {
 TEST(RecoveryCopy, OnlyCopiesOfProgramsThatAreGoneAreClaimed) {
   const std::filesystem::path folder = Scratch("claim");
   RecoveryInstance self(folder);
-  self.Write(EncodeRecoveryCopy({"", "mine", 1, {1}}));
+  self.Write(EncodeRecoveryCopy({"", "mine", 1, {1}, std::nullopt}));
   RecoveryInstance running(folder);
-  running.Write(EncodeRecoveryCopy({"", "running", 2, {2}}));
+  running.Write(EncodeRecoveryCopy({"", "running", 2, {2}, std::nullopt}));
 
   int ready[2];
   ASSERT_EQ(::pipe(ready), 0);
   const pid_t child = ::fork();
   if (child == 0) {
     RecoveryInstance gone(folder);
-    gone.Write(EncodeRecoveryCopy({"/n.qin", "gone", 3, {3}}));
+    gone.Write(EncodeRecoveryCopy({"/n.qin", "gone", 3, {3}, std::nullopt}));
     [[maybe_unused]] const ssize_t n = ::write(ready[1], "x", 1);
     ::pause();
     ::_exit(0);
@@ -85,7 +85,7 @@ TEST(RecoveryCopy, OnlyCopiesOfProgramsThatAreGoneAreClaimed) {
   EXPECT_EQ(claimed[0].Read()->strTitle, "gone");
   EXPECT_TRUE(ClaimOrphanedCopies(running).empty()) << "claimed twice";
   ASSERT_TRUE(claimed[0].AdoptInto(self));
-  EXPECT_EQ(ReadAll(self.CopyPath()), EncodeRecoveryCopy({"/n.qin", "gone", 3, {3}}));
+  EXPECT_EQ(ReadAll(self.CopyPath()), EncodeRecoveryCopy({"/n.qin", "gone", 3, {3}, std::nullopt}));
   claimed.clear();
   EXPECT_TRUE(ClaimOrphanedCopies(running).empty());
   self.RemoveAll();
@@ -106,7 +106,7 @@ TEST(RecoveryCopy, AKillDuringAWriteLeavesThePreviousCopyWhole) {
     if (child == 0) {
       RecoveryInstance instance(folder);
       for (std::uint8_t version = 0;; ++version) {
-        instance.Write(EncodeRecoveryCopy({"/n.qin", "n", version, std::vector<BYTE>(4 << 20, version)}));
+        instance.Write(EncodeRecoveryCopy({"/n.qin", "n", version, std::vector<BYTE>(4 << 20, version), std::nullopt}));
         if (version == 0) {
           [[maybe_unused]] const ssize_t n = ::write(ready[1], "x", 1);
         }
