@@ -76,6 +76,9 @@ std::optional<ExportChoice> ChooseExportFile(CScrivletView& view,
   }
   const std::u16string name = FileNameToUtf16(proposed.string());
   if (name.size() < FileDialog::kMaxFile) std::copy(name.begin(), name.end(), dialog.m_szFile);
+  // An existing file of that name may be anything of the user's: they are
+  // asked before it is replaced, as Save As asks.
+  dialog.m_ofn.Flags |= OFN_OVERWRITEPROMPT;
   if (!dialog.ShowSave()) return std::nullopt;
   return ExportChoice{std::filesystem::path(Utf16ToFileName(dialog.m_szFile)), dialog.m_nFilterIndex};
 }

@@ -91,7 +91,9 @@ class ExportTest : public ModesTest {
   std::filesystem::path m_folder;
 };
 
-TEST_F(ExportTest, WritesTheNoteAsSvgOverAnExistingFileWithoutAQuestion) {
+// The dialog asks before an existing file is replaced (the question itself
+// is the file dialog's); here the user agreed.
+TEST_F(ExportTest, WritesTheNoteAsSvgOverAnExistingFileTheUserAgreedToReplace) {
   const std::filesystem::path target = m_folder / "drawing.svg";
   // Longer than the image, so a file that is not emptied first shows.
   WriteFile(target, std::string(20000, 'x'));
@@ -104,7 +106,7 @@ TEST_F(ExportTest, WritesTheNoteAsSvgOverAnExistingFileWithoutAQuestion) {
 
   const FileDialogRequest& request = m_dialogs[0];
   EXPECT_TRUE(request.bSave);
-  EXPECT_FALSE(request.bConfirmOverwrite);
+  EXPECT_TRUE(request.bConfirmOverwrite);
   ASSERT_EQ(request.filters.size(), 1u);
   EXPECT_EQ(request.filters[0].first, "SVG image");
   EXPECT_EQ(request.filters[0].second, "*.svg");
