@@ -77,8 +77,16 @@ class SmoothLinesKept {
     }
     m_dc->KeepSmoothLines(true);
   }
-  // Drawing failures are not reported; without memory for drawing them the
-  // kept lines are left out.
+  // Draws the kept lines; running out of memory for them is thrown from
+  // here, as drawing them one by one would, so an export does not report
+  // an image without its ink as written.
+  void Draw() {
+    HDC dc = m_dc;
+    m_dc = nullptr;
+    if (dc != nullptr) dc->KeepSmoothLines(false);
+  }
+  // A drawing left by an exception: the kept lines are left out, since a
+  // destructor cannot throw.
   ~SmoothLinesKept() {
     if (m_dc == nullptr) return;
     try {
@@ -98,13 +106,14 @@ void Render(const Note& note, CDC& dc, Point origin, double zoom, bool fillPaper
   RECT clip{};
   dc.GetClipBox(&clip);
   const Rect noteClip = NoteClip(clip, origin, zoom);
-  const SmoothLinesKept kept(dc);
+  SmoothLinesKept kept(dc);
   // Smooth ink blends with what lies under it, so the old picture must go
   // first: drawn over itself its edges would darken.
   if (fillPaper || note.m_crPaper != 0x00FFFFFF || SmoothInk()) dc.FillSolidRect(&clip, note.m_crPaper);
   InkPass(note, dc, origin, zoom, noteClip, true, skip);
   DrawPaper(dc, note, Rect{clip.left, clip.top, clip.right, clip.bottom}, origin, zoom);
   InkPass(note, dc, origin, zoom, noteClip, false, skip);
+  kept.Draw();
 }
 
 }  // namespace
@@ -118,11 +127,12 @@ void RenderNoteForExport(const Note& note, CDC& dc, Point origin, double zoom) {
   RECT clip{};
   dc.GetClipBox(&clip);
   const Rect noteClip = NoteClip(clip, origin, zoom);
-  const SmoothLinesKept kept(dc);
+  SmoothLinesKept kept(dc);
   dc.FillSolidRect(&clip, note.m_crPaper);
   InkPass(note, dc, origin, zoom, noteClip, true);
   DrawPaper(dc, note, Rect{clip.left, clip.top, clip.right, clip.bottom}, origin, zoom);
   InkPass(note, dc, origin, zoom, noteClip, false);
+  kept.Draw();
 }
 
 void DrawStrokeInProgress(const Note& note, CDC& dc, Point origin, double zoom) {
