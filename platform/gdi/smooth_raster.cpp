@@ -5,7 +5,6 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/gdi/raster_stamps.h"
 #include "platform/gdi/smooth_stamps.h"
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -34,8 +33,6 @@ inline std::uint32_t Mix(std::uint32_t src, std::uint32_t dst, std::uint32_t c) 
   return (t + (t >> 8)) >> 8;
 }
 
-// The (0, 0) entry of a table: the disc.
-constexpr int kDiscEntry = kStampReach * (2 * kStampReach + 1) + kStampReach;
 
 bool g_smoothInk = false;
 
@@ -203,11 +200,11 @@ void SmoothRasterizer::ComputeMasks(const POINT* points, int count, int width) {
   for (int i = 1; i < count; ++i) {
     const std::int64_t dx = std::int64_t(points[i].x) - points[i - 1].x, dy = std::int64_t(points[i].y) - points[i - 1].y;
     if ((dx | dy) == 0) continue;
-    const int k = StampIndex(dx, dy);
+    const int k = SmoothIndex(dx, dy);
     if (k >= 0) TryComputeSmoothMask(masks[k]);
     masks = table;
   }
-  if (masks != table && width > 1) TryComputeSmoothMask(table[kDiscEntry]);
+  if (masks != table && width > 1) TryComputeSmoothMask(table[kSmoothDiscEntry]);
 }
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
@@ -221,7 +218,7 @@ void SmoothRasterizer::AddMasksInside(CoverageWindow& win, const POINT* points, 
     const std::int64_t ax = points[i - 1].x, ay = points[i - 1].y;
     const std::int64_t dx = points[i].x - ax, dy = points[i].y - ay;
     if ((dx | dy) == 0) continue;
-    const int k = StampIndex(dx, dy);
+    const int k = SmoothIndex(dx, dy);
     if (k < 0) {
       AddSegmentCoverage(win, ax + ox, ay + oy, ax + ox + dx, ay + oy + dy, width, true, masks != table);
     } else {
@@ -232,7 +229,7 @@ void SmoothRasterizer::AddMasksInside(CoverageWindow& win, const POINT* points, 
   }
   // A wide pen whose points all coincide draws its disc.
   if (masks != table && width > 1) {
-    const CoverageMask& m = Ready(table[kDiscEntry]);
+    const CoverageMask& m = Ready(table[kSmoothDiscEntry]);
     AddMaskInside(win, m, static_cast<int>(points[0].x + ox + m.left - l), static_cast<int>(points[0].y + oy + m.top - t));
   }
 }
@@ -250,7 +247,7 @@ void SmoothRasterizer::AddShapes(CoverageWindow& win, const POINT* points, int c
     const POINT a = points[i - 1], p = points[i];
     if (a.x == p.x && a.y == p.y) continue;
     const std::int64_t ax = a.x + ox, ay = a.y + oy, bx = p.x + ox, by = p.y + oy;
-    const int k = table != nullptr ? StampIndex(bx - ax, by - ay) : -1;
+    const int k = table != nullptr ? SmoothIndex(bx - ax, by - ay) : -1;
     const bool starts = first;
     first = false;
     // Segments wholly outside the window add nothing.
@@ -273,7 +270,7 @@ void SmoothRasterizer::AddShapes(CoverageWindow& win, const POINT* points, int c
   // A wide pen whose points all coincide draws its disc.
   if (first && !thin) {
     if (table != nullptr)
-      AddMaskCoverage(win, Ready(table[kDiscEntry]), points[0].x + ox, points[0].y + oy);
+      AddMaskCoverage(win, Ready(table[kSmoothDiscEntry]), points[0].x + ox, points[0].y + oy);
     else
       AddDiscCoverage(win, points[0].x + ox, points[0].y + oy, width);
   }

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/gdi/area_coverage.h"
-#include "platform/gdi/raster_stamps.h"
 
 namespace {
 
@@ -272,7 +271,7 @@ void AddMaskCoverage(CoverageWindow& w, const CoverageMask& m, std::int64_t ax, 
 
 namespace {
 
-constexpr int kSide = 2 * kStampReach + 1;
+constexpr int kSide = 2 * kSmoothReach + 1;
 
 // The segments with the disc at their end, then the same with discs at
 // both ends (the first segment of a line). Each computed mask keeps its
@@ -339,9 +338,9 @@ MaskStorage BuildMask(CoverageMask& m) {
 std::unique_ptr<MaskTable> MakeTable(int width) {
   auto t = std::make_unique<MaskTable>();
   for (int both = 0; both < 2; ++both)
-    for (int dy = -kStampReach; dy <= kStampReach; ++dy)
-      for (int dx = -kStampReach; dx <= kStampReach; ++dx) {
-        CoverageMask& m = t->masks[both * kSide * kSide + (dy + kStampReach) * kSide + dx + kStampReach];
+    for (int dy = -kSmoothReach; dy <= kSmoothReach; ++dy)
+      for (int dx = -kSmoothReach; dx <= kSmoothReach; ++dx) {
+        CoverageMask& m = t->masks[both * kSide * kSide + (dy + kSmoothReach) * kSide + dx + kSmoothReach];
         m.penWidth = width;
         m.dx = dx;
         m.dy = dy;

@@ -15,7 +15,6 @@
 #include <atomic>
 #include <cstdint>
 
-#include "platform/gdi/raster_stamps.h"
 
 inline constexpr int kCoverageSamples = 64;
 
@@ -48,12 +47,26 @@ inline const CoverageMask& Ready(const CoverageMask& m) {
   return m;
 }
 
-// Pens up to this width have tables; segments within kStampReach
-// (raster_stamps.h) in both directions are in them.
+// Pens up to this width have tables; segments within kSmoothReach in both
+// directions are in them. The reach is larger than the aliased stamps': a
+// segment beyond it is computed afresh every time it is drawn, which a
+// note zoomed in, or on a screen of a device pixel ratio, would otherwise
+// do for most of its segments.
 inline constexpr int kSmoothTableWidths = 32;
-inline constexpr int kSmoothFirstSegment = (2 * kStampReach + 1) * (2 * kStampReach + 1);
+inline constexpr int kSmoothReach = 24;
+inline constexpr int kSmoothFirstSegment = (2 * kSmoothReach + 1) * (2 * kSmoothReach + 1);
 
-// The table of a width (1 for thin pens), indexed as StampIndex with the
+// Index of the segment (dx, dy) in a table; -1 when out of its range or
+// dx = dy = 0.
+inline int SmoothIndex(long long dx, long long dy) {
+  if (dx < -kSmoothReach || dx > kSmoothReach || dy < -kSmoothReach || dy > kSmoothReach || (dx == 0 && dy == 0))
+    return -1;
+  return static_cast<int>((dy + kSmoothReach) * (2 * kSmoothReach + 1) + dx + kSmoothReach);
+}
+// The (0, 0) entry of a table: the disc.
+inline constexpr int kSmoothDiscEntry = kSmoothReach * (2 * kSmoothReach + 1) + kSmoothReach;
+
+// The table of a width (1 for thin pens), indexed as SmoothIndex with the
 // (0, 0) entry the disc; null for widths outside the tables. Behind these
 // entries follow the same segments with a disc at their start too, for the
 // first segment of a line: index + kSmoothFirstSegment. Safe from any
