@@ -5,7 +5,6 @@
 #include <QPixmap>
 #include <QWidget>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "platform/ui/message_loop.h"
@@ -71,10 +70,3 @@ TEST_F(WindowIconTest, TheWindowIconHasASharpSizeForTheRatio) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  const std::string ratio = std::to_string(kRatio);
-  setenv("QT_SCALE_FACTOR", ratio.c_str(), 1);
-  testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

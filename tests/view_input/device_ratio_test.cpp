@@ -5,8 +5,6 @@
 #include <QMouseEvent>
 #include <QWidget>
 #include <cmath>
-#include <cstdlib>
-#include <string>
 #include <vector>
 
 #include "input_fixture.h"
@@ -118,10 +116,3 @@ TEST_F(InputTest, ErasingAndUndoingRepaintTheScreenAsAWholeRepaintWould) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  const std::string ratio = std::to_string(kRatio);
-  setenv("QT_SCALE_FACTOR", ratio.c_str(), 1);
-  testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
